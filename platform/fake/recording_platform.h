@@ -1,0 +1,76 @@
+// A platform that records every call as a line of text and never waits, for tests.
+#pragma once
+
+#include "platform/platform.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class RecordingPlatform : public Platform {
+public:
+    // One line per call, e.g. "place 12 130,68 29x30", "sleep 7", "paint 12 #cc331f".
+    std::vector<std::string> calls;
+
+    // Scripted world.
+    Rect bounds{0, 150, 266, 322};
+    Point origin{0, 0};
+    int screen = 1024;
+    std::optional<Point> cursor;
+    std::map<std::string, std::string> settings;
+    // Runs while a dialog is "open"; the test decides what the player does there.
+    std::map<Dialog, std::function<void()>> onDialog;
+    std::function<void(const MessageBoxRequest &)> onMessageBox;
+
+    // What the cell buttons show now.
+    std::map<ButtonId, Rect> cellGeometry;
+    std::map<ButtonId, Colour> cellSquare;
+    std::map<ButtonId, std::string> cellDescription;
+    std::map<int, std::string> statusText;
+    bool windowVisible = true;
+
+    std::vector<std::string> callsStartingWith(const std::string &prefix) const;
+    int sleptMilliseconds() const;
+    void clearCalls() { calls.clear(); }
+
+    ButtonId createCellButton(const Rect &geometry) override;
+    void placeCell(ButtonId button, const Rect &geometry) override;
+    void updateCell(ButtonId button) override;
+    void paintSquare(ButtonId button, Colour colour) override;
+    void showCell(ButtonId button) override;
+    void describeCell(ButtonId button, const std::string &description) override;
+
+    Rect windowBounds() const override { return bounds; }
+    void setWindowBounds(const Rect &newBounds) override;
+    void setBoardAreaSize(int width, int height) override;
+    void showWindow() override;
+    void hideWindow() override;
+    void bringToForeground() override;
+    void repaintWindow() override;
+    void setStatusText(int panel, const std::string &text) override;
+    Point boardOrigin() const override { return origin; }
+    int screenWidth() const override { return screen; }
+
+    std::optional<Point> cursorPos() const override { return cursor; }
+    void sleep(int milliseconds) override;
+
+    void messageBox(const MessageBoxRequest &request) override;
+    void showModal(Dialog dialog) override;
+    void openUrl(const std::string &url) override;
+
+    std::optional<std::string> readSetting(const std::string &name) const override;
+    void writeSetting(const std::string &name, const std::string &value) override;
+
+    static std::string describe(const Rect &rect);
+    static std::string describe(Colour colour);
+    static std::string describe(Dialog dialog);
+
+private:
+    void record(std::string line) { calls.push_back(std::move(line)); }
+    int nextButton_ = 0;
+};
+
+} // namespace platform
