@@ -1,0 +1,2 @@
+// One game session (being written).
+#include "game.h"
