@@ -1,0 +1,73 @@
+// The cell button paints its square in its own paint event, so the square
+// survives every repaint the button does by itself.
+#include "cell_button.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace platform {
+
+CellButton::CellButton(const Handlers &handlers, QWidget *parent)
+    : QPushButton(parent)
+    , handlers_(handlers)
+{
+}
+
+void CellButton::setSquare(const QColor &colour)
+{
+    square_ = colour;
+    repaint();
+}
+
+QRect CellButton::squareFor(const QSize &size)
+{
+    const int w = size.width();
+    const int h = size.height();
+    const int left = w / 5;
+    const int top = h / 5;
+    const int right = w - w / 5 - w / 20;
+    const int bottom = h - h / 5 - h / 20;
+    return QRect(left, top, right - left, bottom - top);
+}
+
+void CellButton::paintEvent(QPaintEvent *event)
+{
+    QPushButton::paintEvent(event);
+    if (!square_.isValid())
+        return;
+    const QRect square = squareFor(size());
+    if (square.isEmpty())
+        return;
+    QPainter painter(this);
+    painter.fillRect(square, square_);
+}
+
+// Every mouse button picks a cell, so the press is taken whichever button it was.
+void CellButton::mousePressEvent(QMouseEvent *event)
+{
+    QPushButton::mousePressEvent(event);
+    event->accept();
+    if (handlers_.mouseDown)
+        handlers_.mouseDown();
+}
+
+void CellButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    QPushButton::mouseReleaseEvent(event);
+    event->accept();
+    if (handlers_.mouseUp)
+        handlers_.mouseUp();
+}
+
+void CellButton::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && handlers_.escape) {
+        event->accept();
+        handlers_.escape();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+} // namespace platform

@@ -1,0 +1,41 @@
+// The push button that shows one cell: its own face, then the cell's square.
+#pragma once
+
+#include <QColor>
+#include <QPushButton>
+
+#include <functional>
+
+namespace platform {
+
+class CellButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    struct Handlers {
+        std::function<void()> mouseDown;
+        std::function<void()> mouseUp;
+        std::function<void()> escape;
+    };
+
+    CellButton(const Handlers &handlers, QWidget *parent);
+
+    // Shows this colour from now on, in a square that scales with the button.
+    void setSquare(const QColor &colour);
+    bool hasSquare() const { return square_.isValid(); }
+
+    // The inner square for a button of this size, right and bottom exclusive.
+    static QRect squareFor(const QSize &size);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    const Handlers &handlers_;
+    QColor square_;
+};
+
+} // namespace platform

@@ -1,0 +1,195 @@
+// Each layer call maps onto one Qt operation, done synchronously: a placement
+// or a paint is on the screen when the call returns.
+#include "qt_platform.h"
+
+#include "x11_window_state.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QEventLoop>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QThread>
+#include <QUrl>
+
+namespace platform {
+
+namespace {
+
+QString toQString(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+QtPlatform::QtPlatform(QWidget *window, QWidget *boardArea, std::array<QLabel *, 2> statusPanels)
+    : window_(window)
+    , boardArea_(boardArea)
+    , statusPanels_(statusPanels)
+    , settings_(QStringLiteral("Quennick Software"), QStringLiteral("Tamblor"))
+{
+}
+
+ButtonId QtPlatform::createCellButton(const Rect &geometry)
+{
+    auto *button = new CellButton(cellHandlers_, boardArea_);
+    button->setGeometry(geometry.left, geometry.top, geometry.width, geometry.height);
+    buttons_.push_back(button);
+    return static_cast<ButtonId>(buttons_.size() - 1);
+}
+
+void QtPlatform::placeCell(ButtonId button, const Rect &geometry)
+{
+    CellButton *cell = buttons_.at(button);
+    cell->setGeometry(geometry.left, geometry.top, geometry.width, geometry.height);
+    cell->show();
+    cell->raise();
+}
+
+void QtPlatform::updateCell(ButtonId button)
+{
+    buttons_.at(button)->repaint();
+    flushWindowSystem();
+}
+
+void QtPlatform::paintSquare(ButtonId button, Colour colour)
+{
+    buttons_.at(button)->setSquare(QColor(colour.red, colour.green, colour.blue));
+    flushWindowSystem();
+}
+
+void QtPlatform::showCell(ButtonId button)
+{
+    buttons_.at(button)->show();
+}
+
+void QtPlatform::describeCell(ButtonId button, const std::string &description)
+{
+    buttons_.at(button)->setAccessibleName(toQString(description));
+}
+
+Rect QtPlatform::windowBounds() const
+{
+    const QRect frame = window_->frameGeometry();
+    return {frame.left(), frame.top(), frame.width(), frame.height()};
+}
+
+// The window's size is fixed by its layout; a bounds change moves the frame.
+void QtPlatform::setWindowBounds(const Rect &bounds)
+{
+    window_->move(bounds.left, bounds.top);
+    flushWindowSystem();
+}
+
+void QtPlatform::setBoardAreaSize(int width, int height)
+{
+    boardArea_->setFixedSize(width, height);
+    // Lay out now, so the window's new outer size is known to the caller.
+    window_->adjustSize();
+}
+
+void QtPlatform::showWindow()
+{
+    window_->show();
+}
+
+void QtPlatform::hideWindow()
+{
+    window_->hide();
+}
+
+void QtPlatform::bringToForeground()
+{
+    window_->raise();
+    window_->activateWindow();
+}
+
+void QtPlatform::repaintWindow()
+{
+    window_->repaint();
+    flushWindowSystem();
+}
+
+void QtPlatform::setStatusText(int panel, const std::string &text)
+{
+    statusPanels_.at(panel)->setText(toQString(text));
+}
+
+Point QtPlatform::boardOrigin() const
+{
+    const QPoint origin = boardArea_->mapToGlobal(QPoint(0, 0));
+    return {origin.x(), origin.y()};
+}
+
+int QtPlatform::screenWidth() const
+{
+    const QScreen *screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() : 0;
+}
+
+std::optional<Point> QtPlatform::cursorPos() const
+{
+    if (!QGuiApplication::primaryScreen())
+        return std::nullopt;
+    const QPoint position = QCursor::pos();
+    return Point{position.x(), position.y()};
+}
+
+void QtPlatform::sleep(int milliseconds)
+{
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+void QtPlatform::messageBox(const MessageBoxRequest &request)
+{
+    showMessageBox(request, request.ownedByMainWindow ? window_ : nullptr);
+}
+
+void QtPlatform::showModal(Dialog dialog)
+{
+    if (auto form = dialogs_.find(dialog); form != dialogs_.end() && form->second)
+        form->second->exec();
+}
+
+void QtPlatform::openUrl(const std::string &url)
+{
+    QDesktopServices::openUrl(QUrl(toQString(url)));
+}
+
+std::optional<std::string> QtPlatform::readSetting(const std::string &name) const
+{
+    const QString key = toQString(name);
+    if (!settings_.contains(key))
+        return std::nullopt;
+    return settings_.value(key).toString().toStdString();
+}
+
+void QtPlatform::writeSetting(const std::string &name, const std::string &value)
+{
+    settings_.setValue(toQString(name), toQString(value));
+}
+
+void showMessageBox(const MessageBoxRequest &request, QWidget *owner)
+{
+    QMessageBox box(request.icon == BoxIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
+                    toQString(request.caption), toQString(request.text), QMessageBox::Ok, owner);
+    if (owner) {
+        box.exec();
+        return;
+    }
+    // A box without an owner leaves the program's windows usable while it is
+    // open, as a plain system box does.
+    box.setWindowModality(Qt::NonModal);
+    QEventLoop loop;
+    QObject::connect(&box, &QMessageBox::finished, &loop, &QEventLoop::quit);
+    box.show();
+    box.raise();
+    box.activateWindow();
+    loop.exec();
+}
+
+} // namespace platform

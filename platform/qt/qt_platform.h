@@ -1,0 +1,69 @@
+// The platform layer on Qt Widgets: the program's real window, buttons and boxes.
+#pragma once
+
+#include "cell_button.h"
+#include "platform/platform.h"
+
+#include <QSettings>
+
+#include <array>
+#include <map>
+#include <vector>
+
+class QDialog;
+class QLabel;
+class QWidget;
+
+namespace platform {
+
+class QtPlatform : public Platform {
+public:
+    // The cell buttons become children of boardArea; the status texts go to the panels.
+    QtPlatform(QWidget *window, QWidget *boardArea, std::array<QLabel *, 2> statusPanels);
+
+    void setCellHandlers(const CellButton::Handlers &handlers) { cellHandlers_ = handlers; }
+    void setDialog(Dialog dialog, QDialog *form) { dialogs_[dialog] = form; }
+    CellButton *cellButton(ButtonId button) const { return buttons_.at(button); }
+
+    ButtonId createCellButton(const Rect &geometry) override;
+    void placeCell(ButtonId button, const Rect &geometry) override;
+    void updateCell(ButtonId button) override;
+    void paintSquare(ButtonId button, Colour colour) override;
+    void showCell(ButtonId button) override;
+    void describeCell(ButtonId button, const std::string &description) override;
+
+    Rect windowBounds() const override;
+    void setWindowBounds(const Rect &bounds) override;
+    void setBoardAreaSize(int width, int height) override;
+    void showWindow() override;
+    void hideWindow() override;
+    void bringToForeground() override;
+    void repaintWindow() override;
+    void setStatusText(int panel, const std::string &text) override;
+    Point boardOrigin() const override;
+    int screenWidth() const override;
+
+    std::optional<Point> cursorPos() const override;
+    void sleep(int milliseconds) override;
+
+    void messageBox(const MessageBoxRequest &request) override;
+    void showModal(Dialog dialog) override;
+    void openUrl(const std::string &url) override;
+
+    std::optional<std::string> readSetting(const std::string &name) const override;
+    void writeSetting(const std::string &name, const std::string &value) override;
+
+private:
+    QWidget *window_;
+    QWidget *boardArea_;
+    std::array<QLabel *, 2> statusPanels_;
+    std::vector<CellButton *> buttons_;
+    CellButton::Handlers cellHandlers_;
+    std::map<Dialog, QDialog *> dialogs_;
+    QSettings settings_;
+};
+
+// A message box shown the way the request asks; returns when it is closed.
+void showMessageBox(const MessageBoxRequest &request, QWidget *owner);
+
+} // namespace platform
