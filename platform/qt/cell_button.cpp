@@ -14,8 +14,12 @@ CellButton::CellButton(const Handlers &handlers, QWidget *parent)
 {
 }
 
+// The button paints its square itself, so a square that is already shown
+// needs no repaint: the board's periodic redraw then costs next to nothing.
 void CellButton::setSquare(const QColor &colour)
 {
+    if (colour == square_)
+        return;
     square_ = colour;
     repaint();
 }

@@ -1,0 +1,303 @@
+// TForm1: builds the main window and wires its menu, timer and keys to the game.
+#include "Unit1.h"
+
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "about/links.h"
+#include "app/settings.h"
+#include "platform/qt/x11_window_state.h"
+#include "play/cell_geometry.h"
+#include "scores/score_file.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int StatusBarHeight = 19;
+constexpr int ScorePanelWidth = 50;
+constexpr int TimerInterval = 300;
+constexpr int DockedTop = 150;
+const char *const PressF2 = " Press F2 for start the game";
+const char *const ScoreFileMissing = "File scores.dat with Table of Scores is not found!\nReinstall a game.";
+
+QLabel *makeStatusPanel(QWidget *parent)
+{
+    auto *panel = new QLabel(parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return panel;
+}
+
+} // namespace
+
+TForm1::TForm1()
+    : boardArea_(new QWidget(this))
+    , Panel1(new QFrame(boardArea_))
+    , StatusBar1(new QStatusBar(this))
+    , statusPanels_{makeStatusPanel(StatusBar1), makeStatusPanel(StatusBar1)}
+    , platform_(this, boardArea_, statusPanels_)
+    , game_(GameState, platform_, *this, random_)
+    , dock_(GameState, platform_)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
+
+    // The board area: the sunken panel behind the cells, which are its siblings above it.
+    boardArea_->setObjectName(QStringLiteral("BoardArea"));
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto *panelLayout = new QVBoxLayout(boardArea_);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->addWidget(Panel1);
+    setCentralWidget(boardArea_);
+
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setFixedHeight(StatusBarHeight);
+    QFont statusFont(QStringLiteral("MS Sans Serif"));
+    statusFont.setPixelSize(13);
+    statusFont.setBold(true);
+    StatusBar1->setFont(statusFont);
+    statusPanels_[0]->setFixedWidth(ScorePanelWidth);
+    StatusBar1->addWidget(statusPanels_[0]);
+    StatusBar1->addWidget(statusPanels_[1], 1);
+    setStatusBar(StatusBar1);
+
+    menu_ = app::MainMenu::build(menuBar(), QString::fromLatin1(about::MakerWebAddress));
+    // The window takes exactly the size of its board area, menu and status bar.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    platform_.setCellHandlers({[this] { game_.OnCellMouseDown(); },
+                               [this] { game_.OnCellMouseUp(); },
+                               [this] { Hide1Click(); }});
+
+    connect(menu_.Hide1, &QAction::triggered, this, [this] { RunMenuCommand(&TForm1::Hide1Click); });
+    connect(menu_.new1, &QAction::triggered, this, [this] { RunMenuCommand(&TForm1::new1Click); });
+    connect(menu_.TableofScores1, &QAction::triggered, this, &TForm1::TableofScores1Click);
+    connect(menu_.exit1, &QAction::triggered, this, &TForm1::exit1Click);
+    connect(menu_.small1, &QAction::triggered, this, [this] { RunMenuCommand(&TForm1::small1Click); });
+    connect(menu_.medium1, &QAction::triggered, this, [this] { RunMenuCommand(&TForm1::medium1Click); });
+    connect(menu_.large1, &QAction::triggered, this, [this] { RunMenuCommand(&TForm1::large1Click); });
+    for (int i = 0; i < int(menu_.speeds.size()); ++i)
+        connect(menu_.speeds[i], &QAction::triggered, this, [this, i] { SpeedClick(i + 1); });
+    connect(menu_.RightSide1, &QAction::triggered, this, &TForm1::RightSide1Click);
+    connect(menu_.LeftSide1, &QAction::triggered, this, &TForm1::RightSide1Click);
+    connect(menu_.Contents1, &QAction::triggered, this, &TForm1::Contents1Click);
+    connect(menu_.Otherourproducts1, &QAction::triggered, this, &TForm1::Contents1Click);
+    connect(menu_.www1, &QAction::triggered, this, &TForm1::www1Click);
+    connect(menu_.About1, &QAction::triggered, this, &TForm1::About1Click);
+
+    Timer1.setInterval(TimerInterval);
+    connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+}
+
+bool TForm1::FormCreate()
+{
+    setWindowTitle(QString::fromLatin1(play::Title));
+    // Until the settings say otherwise the board has its default size.
+    platform_.setBoardAreaSize(play::BoardAreaWidth(GameState.cellSize), play::BoardAreaHeight(GameState.cellSize));
+    LoadSettings();
+    GameState.screenWidth = platform_.screenWidth();
+    const platform::Rect bounds = platform_.windowBounds();
+    platform_.setWindowBounds({app::DockedLeft(GameState, bounds.width), DockedTop, bounds.width, bounds.height});
+    game_.CreateCellButtons();
+    cellsCreated_ = true;
+    platform_.setStatusText(0, "Score:");
+    platform_.setStatusText(1, PressF2);
+    if (!scores::LoadScoreTable(scores::ScoreFilePath(), scoreTable_)) {
+        platform_.messageBox({"Tamblor - ERRROR!", ScoreFileMissing, platform::BoxIcon::Warning, false});
+        return false;
+    }
+    Timer1.start();
+    return true;
+}
+
+void TForm1::FormDestroy()
+{
+    Timer1.stop();
+    app::SaveSettings(platform_, GameState);
+}
+
+void TForm1::AttachForms(TFormAbout *about, TFormTable *table, TFormName *name)
+{
+    platform_.setDialog(platform::Dialog::About, about);
+    platform_.setDialog(platform::Dialog::Table, table);
+    platform_.setDialog(platform::Dialog::Name, name);
+    connect(about, &TFormAbout::webAddressClicked, this, &TForm1::www1Click);
+    connect(about, &TFormAbout::mailAddressClicked, this, [this] { about::Label3Click(platform_); });
+    connect(name, &TFormName::nameConfirmed, this, &TForm1::ConfirmName);
+}
+
+void TForm1::DockAtEdge()
+{
+    const platform::Rect bounds = platform_.windowBounds();
+    platform_.setWindowBounds({app::DockedLeft(GameState, bounds.width), DockedTop, bounds.width, bounds.height});
+}
+
+int TForm1::TenthScore() const
+{
+    return scoreTable_.scoreAt(scores::TableSize - 1);
+}
+
+void TForm1::SetPendingScore(int score)
+{
+    PendingScore = score;
+}
+
+void TForm1::ConfirmName(const QString &name)
+{
+    PlayerName = name;
+    scoreTable_.InsertScore(PlayerName, PendingScore);
+    const scores::SaveResult saved = scores::SaveScoreTable(scores::ScoreFilePath(), scoreTable_);
+    if (!saved.ok) {
+        platform_.messageBox({scores::SaveWarningCaption, scores::SaveWarningText(saved).toStdString(),
+                              platform::BoxIcon::Warning, true});
+    }
+}
+
+// A command picked from a drop-down menu: let the menu close on the screen
+// before a blocking animation starts.
+void TForm1::RunMenuCommand(void (TForm1::*command)())
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    (this->*command)();
+}
+
+void TForm1::new1Click()
+{
+    game_.new1Click();
+}
+
+void TForm1::TableofScores1Click()
+{
+    platform_.showModal(platform::Dialog::Table);
+}
+
+void TForm1::exit1Click()
+{
+    close();
+}
+
+void TForm1::Hide1Click()
+{
+    dock_.SlideOut();
+}
+
+void TForm1::SizeClick(const SizeChoice &choice, QAction *item)
+{
+    ApplyCellSize(choice.cellSize);
+    item->setChecked(true);
+    menu_.Hide1->setText(QString::fromLatin1(choice.hideCaption));
+    GameState.sizeCode = choice.sizeCode;
+}
+
+void TForm1::small1Click()
+{
+    SizeClick({20, "Hi&de", 1}, menu_.small1);
+}
+
+void TForm1::medium1Click()
+{
+    SizeClick({30, "Hi&de(Esc)", 2}, menu_.medium1);
+}
+
+void TForm1::large1Click()
+{
+    SizeClick({40, "Hi&de(Esc)", 3}, menu_.large1);
+}
+
+void TForm1::SpeedClick(int speed)
+{
+    GameState.speed = speed;
+    for (int i = 0; i < int(menu_.speeds.size()); ++i)
+        menu_.speeds[i]->setChecked(i + 1 == speed);
+}
+
+// Both side items flip the side; the window stays where it is until it is
+// next hidden and revealed or resized.
+void TForm1::RightSide1Click()
+{
+    GameState.leftSide = !GameState.leftSide;
+    menu_.RightSide1->setChecked(!GameState.leftSide);
+    menu_.LeftSide1->setChecked(GameState.leftSide);
+}
+
+void TForm1::Contents1Click()
+{
+    about::Contents1Click(platform_);
+}
+
+void TForm1::www1Click()
+{
+    about::www1Click(platform_);
+}
+
+void TForm1::About1Click()
+{
+    platform_.showModal(platform::Dialog::About);
+}
+
+void TForm1::Timer1Timer()
+{
+    dock_.RevealCheck();
+    game_.RedrawBoard();
+}
+
+void TForm1::ApplyCellSize(int size)
+{
+    menu_.small1->setChecked(false);
+    menu_.medium1->setChecked(false);
+    menu_.large1->setChecked(false);
+    GameState.cellSize = size;
+    platform_.setBoardAreaSize(play::BoardAreaWidth(size), play::BoardAreaHeight(size));
+    const platform::Rect bounds = platform_.windowBounds();
+    platform_.setWindowBounds({app::DockedLeft(GameState, bounds.width), bounds.top, bounds.width, bounds.height});
+    platform_.repaintWindow();
+    if (cellsCreated_)
+        game_.LayOutCells();
+}
+
+void TForm1::LoadSettings()
+{
+    const app::StoredSettings stored = app::ReadStoredSettings(platform_);
+    if (stored.speed)
+        SpeedClick(*stored.speed);
+    if (stored.leftSide) {
+        GameState.leftSide = !*stored.leftSide;
+        RightSide1Click();
+    }
+    if (stored.sizeCode == 1)
+        small1Click();
+    else if (stored.sizeCode == 2)
+        medium1Click();
+    else if (stored.sizeCode == 3)
+        large1Click();
+}
+
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        Hide1Click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    platform::skipTaskbarAndPager(this);
+    game_.FormShow();
+}

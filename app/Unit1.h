@@ -1,0 +1,95 @@
+// TForm1, the main window: the board, its menu and status bar, docking, settings.
+#pragma once
+
+#include "app/edge_dock.h"
+#include "app/main_menu.h"
+#include "board/random_source.h"
+#include "platform/qt/qt_platform.h"
+#include "play/game.h"
+#include "play/game_state.h"
+#include "scores/score_table.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+class QFrame;
+class QLabel;
+class QStatusBar;
+class TFormAbout;
+class TFormName;
+class TFormTable;
+
+class TForm1 : public QMainWindow, public play::ScoreGate {
+    Q_OBJECT
+
+public:
+    TForm1();
+
+    // Settings, placement, cells, status bar and the table of scores. False
+    // when the table of scores can't be read: the player has been told, and
+    // the window must never be shown.
+    bool FormCreate();
+    // Saves the settings once the window has closed.
+    void FormDestroy();
+    // The dialogs, created after the main window; they share its table of scores.
+    void AttachForms(TFormAbout *about, TFormTable *table, TFormName *name);
+    // Puts the shown window at its edge, now that its frame is known.
+    void DockAtEdge();
+
+    scores::ScoreTable &ScoreTable() { return scoreTable_; }
+    play::Game &game() { return game_; }
+    play::GameState &gameState() { return GameState; }
+    platform::QtPlatform &platformLayer() { return platform_; }
+    const app::MainMenu &menu() const { return menu_; }
+
+    int TenthScore() const override;
+    void SetPendingScore(int score) override;
+
+    // Menu commands.
+    void new1Click();
+    void TableofScores1Click();
+    void exit1Click();
+    void Hide1Click();
+    void small1Click();
+    void medium1Click();
+    void large1Click();
+    void SpeedClick(int speed); // x11Click .. x51Click
+    void RightSide1Click();
+    void Contents1Click();
+    void www1Click();
+    void About1Click();
+    void Timer1Timer();
+
+    void ApplyCellSize(int size);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override; // FormKeyDown
+    void showEvent(QShowEvent *event) override;    // FormShow
+
+private:
+    struct SizeChoice {
+        int cellSize;
+        const char *hideCaption;
+        int sizeCode;
+    };
+    void SizeClick(const SizeChoice &choice, QAction *item);
+    void LoadSettings();
+    void ConfirmName(const QString &name);
+    void RunMenuCommand(void (TForm1::*command)());
+
+    play::GameState GameState;
+    board::RandomSource random_;
+    QWidget *boardArea_;
+    QFrame *Panel1;
+    QStatusBar *StatusBar1;
+    std::array<QLabel *, 2> statusPanels_;
+    platform::QtPlatform platform_;
+    play::Game game_;
+    app::EdgeDock dock_;
+    app::MainMenu menu_;
+    QTimer Timer1;
+    scores::ScoreTable scoreTable_;
+    QString PlayerName;
+    int PendingScore = 0;
+    bool cellsCreated_ = false;
+};

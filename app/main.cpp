@@ -1,0 +1,75 @@
+// Tamblor's entry point: one copy per user, the four windows, the message loop.
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "app/instance_lock.h"
+#include "app/platform_choice.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QWindow>
+
+#include <exception>
+
+namespace {
+
+const char *const AlreadyRunning = "Tamblor is running already.\n\n"
+                                   "To restore the game window it is necessary\n"
+                                   "to bring the cursor of the mouse to the edge\n"
+                                   "of the screen where the game is hidden.";
+
+// The window manager frames the window when it maps it; only then is the
+// outer width known that docking at the right edge needs.
+void waitUntilExposed(QWidget &window)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!(window.windowHandle() && window.windowHandle()->isExposed()) && waited.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+int run(QApplication &application)
+{
+    const app::InstanceLock lock;
+    if (!lock.acquired()) {
+        platform::showMessageBox({"Tamblor - WARNING!", AlreadyRunning, platform::BoxIcon::Warning, false}, nullptr);
+        return 1;
+    }
+    application.setApplicationDisplayName(QString());
+
+    TForm1 Form1;
+    if (!Form1.FormCreate())
+        return 0;
+    TFormAbout FormAbout(&Form1);
+    TFormTable FormTable(Form1.ScoreTable(), &Form1);
+    TFormName FormName(&Form1);
+    Form1.AttachForms(&FormAbout, &FormTable, &FormName);
+
+    Form1.show();
+    waitUntilExposed(Form1);
+    Form1.DockAtEdge();
+    // Without a window manager no window is given the keyboard on show.
+    Form1.activateWindow();
+
+    const int exitCode = application.exec();
+    Form1.FormDestroy();
+    return exitCode;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (const auto chosen = app::ChooseQpaPlatform(app::CurrentWindowSystemEnvironment()))
+        qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*chosen));
+
+    QApplication application(argc, argv);
+    try {
+        return run(application);
+    } catch (const std::exception &error) {
+        QMessageBox::critical(nullptr, QStringLiteral("Tamblor"), QString::fromLocal8Bit(error.what()));
+        return 0;
+    }
+}

@@ -1,0 +1,34 @@
+// The main window's menu bar: its items, captions, shortcuts and check marks.
+#pragma once
+
+#include <QObject>
+
+#include <array>
+
+class QAction;
+class QActionGroup;
+class QMenuBar;
+
+namespace app {
+
+struct MainMenu {
+    QAction *Hide1 = nullptr;
+    QAction *new1 = nullptr;
+    QAction *TableofScores1 = nullptr;
+    QAction *exit1 = nullptr;
+    QAction *small1 = nullptr;
+    QAction *medium1 = nullptr;
+    QAction *large1 = nullptr;
+    std::array<QAction *, 5> speeds{}; // x11 .. x51
+    QAction *RightSide1 = nullptr;
+    QAction *LeftSide1 = nullptr;
+    QAction *Contents1 = nullptr;
+    QAction *www1 = nullptr;
+    QAction *Otherourproducts1 = nullptr;
+    QAction *About1 = nullptr;
+
+    // Fills the menu bar; every action is named as its item and owned by the bar.
+    static MainMenu build(QMenuBar *bar, const QString &webAddress);
+};
+
+} // namespace app
