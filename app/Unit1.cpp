@@ -1,9 +1,9 @@
 // TForm1: builds the main window and wires its menu, timer and keys to the game.
 #include "Unit1.h"
 
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "about/Unit2.h"
+#include "scores/Unit3.h"
+#include "scores/Unit4.h"
 #include "about/links.h"
 #include "app/settings.h"
 #include "platform/qt/x11_window_state.h"

@@ -1,8 +1,8 @@
 // Tamblor's entry point: one copy per user, the four windows, the message loop.
 #include "Unit1.h"
-#include "Unit2.h"
-#include "Unit3.h"
-#include "Unit4.h"
+#include "about/Unit2.h"
+#include "scores/Unit3.h"
+#include "scores/Unit4.h"
 #include "app/instance_lock.h"
 #include "app/platform_choice.h"
 
