@@ -8,8 +8,15 @@
 #include "platform/platform.h"
 
 #include <array>
+#include <map>
+#include <string>
 
 namespace play {
+
+// The status bar panel that shows the score during a game.
+inline constexpr int ScorePanel = 1;
+// What that panel says while no game is running.
+inline constexpr const char *StartPrompt = " Press F2 for start the game";
 
 // What the end of a game needs from the table of scores.
 class ScoreGate {
@@ -59,6 +66,15 @@ public:
     bool inputEnabled() const { return inputEnabled_; }
 
 private:
+    void GameOver();
+    // One pass of the cascade: the marked cells' columns fall and refill.
+    void CollapsePass();
+    void FallOneRow(int row, int column);
+    void Refill(int column);
+    void PlaceCell(int row, int column, const platform::Rect &geometry);
+    // Tells assistive technology what a button shows, when that has changed.
+    void Describe(platform::ButtonId button, std::string description);
+
     GameState &state_;
     platform::Platform &platform_;
     ScoreGate &scores_;
@@ -66,6 +82,8 @@ private:
     board::Board board_;
     board::RunMarks marks_;
     CellHandles handles_{};
+    bool buttonsCreated_ = false;
+    std::map<platform::ButtonId, std::string> descriptions_;
     int score_ = 0;
     bool inputEnabled_ = false;
 };
