@@ -1,0 +1,258 @@
+// Edge docking against the recording platform: slide frames, pauses and the reveal zone.
+#include "app/edge_dock.h"
+#include "platform/fake/recording_platform.h"
+
+#include <QStringList>
+#include <QTest>
+
+namespace {
+
+// Differs from the fake's own screen width, so a slide that measured the
+// screen again instead of using the width taken at start would show.
+constexpr int W = 1280;
+
+QString bounds(int left, int top, int width, int height)
+{
+    return QStringLiteral("bounds %1,%2 %3x%4").arg(left).arg(top).arg(width).arg(height);
+}
+
+// Loop frames first, first + step, ... each followed by its pause, then the final frame.
+QStringList slideFrames(int first, int step, int count, int pause, int final, const platform::Rect &size)
+{
+    QStringList lines;
+    for (int i = 0; i < count; ++i) {
+        lines << bounds(first + i * step, size.top, size.width, size.height);
+        lines << QStringLiteral("sleep %1").arg(pause);
+    }
+    lines << bounds(final, size.top, size.width, size.height);
+    return lines;
+}
+
+QStringList recorded(const platform::RecordingPlatform &fake)
+{
+    QStringList lines;
+    for (const std::string &call : fake.calls)
+        lines << QString::fromStdString(call);
+    return lines;
+}
+
+} // namespace
+
+class TestEdgeDock : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void workedExample_data();
+    void workedExample();
+    void frameCounts_data();
+    void frameCounts();
+    void slideFromAnywhere_data();
+    void slideFromAnywhere();
+    void revealZone_data();
+    void revealZone();
+};
+
+void TestEdgeDock::workedExample_data()
+{
+    QTest::addColumn<bool>("slideIn");
+    QTest::addColumn<bool>("leftSide");
+    QTest::addColumn<int>("startLeft");
+    QTest::addColumn<int>("firstFrame");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("finalLeft");
+
+    QTest::newRow("out over the left edge from 0") << false << true << 0 << 0 << -24 << 12 << -266;
+    QTest::newRow("out over the right edge from W-266") << false << false << W - 266 << W - 266 << 24 << 12 << W;
+    QTest::newRow("in at the right edge") << true << false << W << W << -18 << 15 << W - 266;
+    QTest::newRow("in at the left edge") << true << true << -266 << -266 << 18 << 15 << 0;
+}
+
+// Cell size 30 at speed 3: a 266-pixel window, hide step 24, reveal step 18, pause 4 ms.
+void TestEdgeDock::workedExample()
+{
+    QFETCH(bool, slideIn);
+    QFETCH(bool, leftSide);
+    QFETCH(int, startLeft);
+    QFETCH(int, firstFrame);
+    QFETCH(int, step);
+    QFETCH(int, count);
+    QFETCH(int, finalLeft);
+
+    play::GameState state;
+    state.screenWidth = W;
+    state.leftSide = leftSide;
+    state.windowShown = !slideIn;
+    platform::RecordingPlatform fake;
+    fake.bounds = {startLeft, 150, 266, 322};
+    app::EdgeDock dock(state, fake);
+
+    QStringList expected = slideFrames(firstFrame, step, count, 4, finalLeft, fake.bounds);
+    if (slideIn) {
+        dock.SlideIn();
+        expected.prepend(QStringLiteral("show-window"));
+        expected << QStringLiteral("foreground");
+    } else {
+        dock.SlideOut();
+        expected << QStringLiteral("hide-window");
+    }
+
+    QCOMPARE(recorded(fake), expected);
+    QCOMPARE(state.windowShown, slideIn);
+}
+
+void TestEdgeDock::frameCounts_data()
+{
+    QTest::addColumn<int>("cellSize");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<bool>("leftSide");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("hideFrames");
+    QTest::addColumn<int>("revealFrames");
+
+    QTest::newRow("20 px, speed 5, right") << 20 << 5 << false << 186 << 7 << 9;
+    QTest::newRow("30 px, speed 3, left") << 30 << 3 << true << 266 << 12 << 15;
+    QTest::newRow("40 px, speed 1, left") << 40 << 1 << true << 346 << 18 << 24;
+    // A window frame can make the outer width a whole number of steps: 270 = 15 × 18.
+    QTest::newRow("framed 270 px wide, right") << 30 << 3 << false << 270 << 12 << 15;
+}
+
+// From the docked position out and back: the loop frames, each with its pause,
+// then the final frame; the window ends where it started.
+void TestEdgeDock::frameCounts()
+{
+    QFETCH(int, cellSize);
+    QFETCH(int, speed);
+    QFETCH(bool, leftSide);
+    QFETCH(int, width);
+    QFETCH(int, hideFrames);
+    QFETCH(int, revealFrames);
+
+    play::GameState state;
+    state.screenWidth = W;
+    state.cellSize = cellSize;
+    state.speed = speed;
+    state.leftSide = leftSide;
+    const platform::Rect docked{app::DockedLeft(state, width), 150, width, 8 * cellSize + 82};
+    platform::RecordingPlatform fake;
+    fake.bounds = docked;
+    app::EdgeDock dock(state, fake);
+
+    dock.SlideOut();
+    QCOMPARE(int(fake.callsStartingWith("bounds ").size()), hideFrames + 1);
+    QCOMPARE(fake.sleptMilliseconds(), hideFrames * (7 - speed));
+    QCOMPARE(fake.bounds.left, leftSide ? -width : W);
+    QVERIFY(!fake.windowVisible);
+
+    fake.clearCalls();
+    dock.SlideIn();
+    QCOMPARE(int(fake.callsStartingWith("bounds ").size()), revealFrames + 1);
+    QCOMPARE(fake.sleptMilliseconds(), revealFrames * (7 - speed));
+    QCOMPARE(fake.bounds, docked);
+    QVERIFY(fake.windowVisible);
+}
+
+void TestEdgeDock::slideFromAnywhere_data()
+{
+    QTest::addColumn<bool>("leftSide");
+    QTest::addColumn<int>("startLeft");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("hideFrames");
+    QTest::addColumn<int>("dockedLeft");
+
+    QTest::newRow("dragged away, right side") << false << 400 << 300 << 37 << W - 266;
+    QTest::newRow("dragged away, left side") << true << 400 << 300 << 28 << 0;
+    QTest::newRow("switched to left while docked right") << true << W - 266 << 150 << 54 << 0;
+    QTest::newRow("switched to right while docked left") << false << 0 << 150 << 54 << W - 266;
+    // 288 = 12 hide steps: the last loop frame must not land on the hidden position.
+    QTest::newRow("right side, a whole number of steps from hidden") << false << W - 288 << 150 << 12 << W - 266;
+    QTest::newRow("left side, a whole number of steps from hidden") << true << 22 << 150 << 12 << 0;
+}
+
+// Hiding starts where the window stands and crosses the whole screen if need
+// be; revealing brings it to the docked position of the current side, same top.
+void TestEdgeDock::slideFromAnywhere()
+{
+    QFETCH(bool, leftSide);
+    QFETCH(int, startLeft);
+    QFETCH(int, top);
+    QFETCH(int, hideFrames);
+    QFETCH(int, dockedLeft);
+
+    play::GameState state;
+    state.screenWidth = W;
+    state.leftSide = leftSide;
+    platform::RecordingPlatform fake;
+    fake.bounds = {startLeft, top, 266, 322};
+    app::EdgeDock dock(state, fake);
+
+    dock.SlideOut();
+    QStringList expected =
+        slideFrames(startLeft, leftSide ? -24 : 24, hideFrames, 4, leftSide ? -266 : W, fake.bounds);
+    expected << QStringLiteral("hide-window");
+    QCOMPARE(recorded(fake), expected);
+
+    fake.clearCalls();
+    dock.SlideIn();
+    const QStringList revealed = recorded(fake);
+    QCOMPARE(revealed.at(1), bounds(leftSide ? -266 : W, top, 266, 322));
+    QCOMPARE(revealed.at(revealed.size() - 2), bounds(dockedLeft, top, 266, 322));
+}
+
+void TestEdgeDock::revealZone_data()
+{
+    QTest::addColumn<bool>("leftSide");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<bool>("reveals");
+
+    // The hidden window's top is 150 and its height 322.
+    QTest::newRow("right, X = W - 1") << false << false << true << W - 1 << 300 << true;
+    QTest::newRow("right, X = W") << false << false << true << W << 300 << true;
+    QTest::newRow("right, X = W - 2") << false << false << true << W - 2 << 300 << false;
+    QTest::newRow("left, X = 0") << true << false << true << 0 << 300 << true;
+    QTest::newRow("left, X = 1") << true << false << true << 1 << 300 << true;
+    QTest::newRow("left, X = 2") << true << false << true << 2 << 300 << false;
+    QTest::newRow("left side, pointer on the right edge") << true << false << true << W - 1 << 300 << false;
+    QTest::newRow("Y = top") << false << false << true << W - 1 << 150 << true;
+    QTest::newRow("Y = top + height") << false << false << true << W - 1 << 472 << true;
+    QTest::newRow("Y = top + height + 1") << false << false << true << W - 1 << 473 << false;
+    QTest::newRow("Y = top - 1") << false << false << true << W - 1 << 149 << false;
+    QTest::newRow("window shown") << false << true << true << W - 1 << 300 << false;
+    QTest::newRow("pointer unreadable") << false << false << false << W - 1 << 300 << false;
+}
+
+void TestEdgeDock::revealZone()
+{
+    QFETCH(bool, leftSide);
+    QFETCH(bool, shown);
+    QFETCH(bool, readable);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(bool, reveals);
+
+    play::GameState state;
+    state.screenWidth = W;
+    state.leftSide = leftSide;
+    state.windowShown = shown;
+    platform::RecordingPlatform fake;
+    fake.bounds = {leftSide ? -266 : W, 150, 266, 322};
+    if (readable)
+        fake.cursor = platform::Point{x, y};
+    app::EdgeDock dock(state, fake);
+
+    dock.RevealCheck();
+
+    if (reveals) {
+        QCOMPARE(recorded(fake).constFirst(), QStringLiteral("show-window"));
+        QCOMPARE(recorded(fake).constLast(), QStringLiteral("foreground"));
+    } else {
+        QCOMPARE(recorded(fake), QStringList());
+    }
+    QCOMPARE(state.windowShown, shown || reveals);
+}
+
+QTEST_GUILESS_MAIN(TestEdgeDock)
+#include "test_edge_dock.moc"
