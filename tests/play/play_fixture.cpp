@@ -37,6 +37,14 @@ QStringList withColours(QStringList rows, const std::vector<int> &colours)
     return rows;
 }
 
+QStringList lines(const std::vector<std::string> &calls)
+{
+    QStringList result;
+    for (const std::string &call : calls)
+        result << QString::fromStdString(call);
+    return result;
+}
+
 std::string placeCall(platform::ButtonId button, const platform::Rect &geometry)
 {
     return "place " + std::to_string(button) + " " + platform::RecordingPlatform::describe(geometry);

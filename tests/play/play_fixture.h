@@ -48,6 +48,9 @@ std::vector<int> seededColours(int count);
 // Rows with the letters a, b, c, ... replaced by the given colours in turn.
 QStringList withColours(QStringList rows, const std::vector<int> &colours);
 
+// Calls as a list that QCOMPARE reports line by line.
+QStringList lines(const std::vector<std::string> &calls);
+
 // Test-side spelling of a recorded call, as RecordingPlatform writes it.
 std::string placeCall(platform::ButtonId button, const platform::Rect &geometry);
 std::string paintCall(platform::ButtonId button, int colour);

@@ -106,7 +106,7 @@ void TestSwapAnimation::workedExample()
         if (frame.sleeps)
             expected.push_back("sleep 7");
     }
-    QCOMPARE(f.platform.calls, expected);
+    QCOMPARE(lines(f.platform.calls), lines(expected));
     QCOMPARE(testsupport::rowsOf(f.game.board()), testsupport::rowsOf(expectedBoard));
 }
 
@@ -162,7 +162,7 @@ void TestSwapAnimation::orderOfCellsMakesNoDifference()
     forward.game.AnimateSwap(first, second);
     backward.game.AnimateSwap(second, first);
 
-    QCOMPARE(backward.platform.calls, forward.platform.calls);
+    QCOMPARE(lines(backward.platform.calls), lines(forward.platform.calls));
     QCOMPARE(testsupport::rowsOf(backward.game.board()), testsupport::rowsOf(forward.game.board()));
 }
 
