@@ -1,0 +1,26 @@
+// TFormTable: shows the table of scores.
+#pragma once
+
+#include "scores/score_table.h"
+#include "scores/tool_dialog.h"
+
+class QPushButton;
+class QShowEvent;
+class QTableWidget;
+
+class TFormTable : public scores::ToolDialog {
+public:
+    // The table is read afresh each time the dialog is shown.
+    explicit TFormTable(const scores::ScoreTable &table, QWidget *parent = nullptr);
+
+    QTableWidget *StringGrid1;
+    QPushButton *Button1;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormShow();
+
+    const scores::ScoreTable &table_;
+};
