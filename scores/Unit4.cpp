@@ -15,8 +15,8 @@ TFormName::TFormName(QWidget *parent)
 
     Label1 = new QLabel(QStringLiteral("Input your name:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(48, 8, 114, 16);
     Label1->setFont(scores::FormFont(13, true));
+    scores::PlaceLabel(Label1, {48, 8, 114, 16});
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

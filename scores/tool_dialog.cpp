@@ -2,6 +2,9 @@
 #include "scores/tool_dialog.h"
 
 #include <QKeyEvent>
+#include <QLabel>
+
+#include <algorithm>
 
 namespace scores {
 
@@ -30,6 +33,12 @@ QFont FormFont(int pixelSize, bool bold)
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
+}
+
+void PlaceLabel(QLabel *label, const QRect &geometry)
+{
+    const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
+    label->setGeometry(geometry.adjusted(0, 0, std::max(0, textWidth - geometry.width()), 0));
 }
 
 } // namespace scores

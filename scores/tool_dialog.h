@@ -5,6 +5,7 @@
 #include <QFont>
 
 class QKeyEvent;
+class QLabel;
 
 namespace scores {
 
@@ -20,5 +21,10 @@ protected:
 // "MS Sans Serif" at a pixel height, the face the dialogs were drawn with;
 // fontconfig or the system picks the nearest face where it is missing.
 QFont FormFont(int pixelSize, bool bold = false);
+
+// Places a label at its drawn position and size, widened (never narrowed) to
+// its text: the drawn sizes fit the drawn face, and a wider substitute face
+// must not cut the text off.
+void PlaceLabel(QLabel *label, const QRect &geometry);
 
 } // namespace scores

@@ -11,6 +11,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
+
 using scores::ScoreTable;
 
 namespace {
@@ -142,11 +144,15 @@ void TestScoreDialogs::controls()
 
     auto *widget = this->dialog(dialog)->findChild<QWidget *>(control);
     QVERIFY(widget);
-    QCOMPARE(widget->geometry(), geometry);
-    if (auto *label = qobject_cast<QLabel *>(widget))
+    int cutOff = 0;
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
         QCOMPARE(label->text(), text);
+        cutOff = std::max(0, label->fontMetrics().horizontalAdvance(text) - geometry.width());
+    }
     if (auto *button = qobject_cast<QPushButton *>(widget))
         QCOMPARE(button->text(), text);
+    // A label is widened only as far as a wider substitute face needs.
+    QCOMPARE(widget->geometry(), geometry.adjusted(0, 0, cutOff, 0));
 }
 
 void TestScoreDialogs::nameDialogControls()

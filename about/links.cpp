@@ -1,0 +1,78 @@
+// The maker's addresses and notice, and the commands that open them.
+#include "about/links.h"
+
+#include "platform/platform.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QUrl>
+
+namespace about {
+
+namespace {
+
+// The one place that names the maker; the example domain is reserved and
+// leads nowhere.
+constexpr char Domain[] = "tamblor.example.org";
+constexpr char Mailbox[] = "play@example.org";
+constexpr char Notice[] = "Freeware by Quennick Software";
+
+void open(platform::Platform &platform, const QString &url)
+{
+    platform.openUrl(url.toStdString());
+}
+
+} // namespace
+
+QString WebAddress()
+{
+    return QString::fromLatin1(Domain);
+}
+
+QString WebUrl()
+{
+    return QStringLiteral("https://") + WebAddress();
+}
+
+QString MailAddress()
+{
+    return QString::fromLatin1(Mailbox);
+}
+
+QString MailUrl()
+{
+    return QStringLiteral("mailto:") + MailAddress();
+}
+
+QString MakerNotice()
+{
+    return QString::fromLatin1(Notice);
+}
+
+QString WebMenuCaption()
+{
+    return QLatin1Char('&') + WebAddress();
+}
+
+QString HelpFileUrl()
+{
+    const QString file = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("readme.htm"));
+    return QString::fromLatin1(QUrl::fromLocalFile(file).toEncoded());
+}
+
+void OpenHelp(platform::Platform &platform)
+{
+    open(platform, HelpFileUrl());
+}
+
+void OpenWebPage(platform::Platform &platform)
+{
+    open(platform, WebUrl());
+}
+
+void OpenMail(platform::Platform &platform)
+{
+    open(platform, MailUrl());
+}
+
+} // namespace about
