@@ -57,6 +57,11 @@ std::string paintCall(platform::ButtonId button, int colour)
 
 } // namespace playtest
 
+char *board::toString(const CellPos &cell)
+{
+    return qstrdup(QByteArray("(") + QByteArray::number(cell.row) + ", " + QByteArray::number(cell.column) + ")");
+}
+
 char *platform::toString(const Rect &rect)
 {
     return qstrdup(RecordingPlatform::describe(rect).c_str());

@@ -6,6 +6,7 @@
 #include "play/game.h"
 #include "play/game_state.h"
 
+#include <QMetaType>
 #include <QStringList>
 
 #include <optional>
@@ -57,7 +58,12 @@ std::string paintCall(platform::ButtonId button, int colour);
 
 } // namespace playtest
 
+// Readable failures for QCOMPARE on cells and geometry.
+namespace board {
+char *toString(const CellPos &cell);
+}
 namespace platform {
-// Readable failures for QCOMPARE on geometry.
 char *toString(const Rect &rect);
-} // namespace platform
+}
+
+Q_DECLARE_METATYPE(board::CellPos)

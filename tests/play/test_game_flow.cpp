@@ -42,15 +42,6 @@ constexpr int Redraw = 64;
 
 } // namespace
 
-Q_DECLARE_METATYPE(board::CellPos)
-
-namespace QTest {
-template <> char *toString(const board::CellPos &cell)
-{
-    return qstrdup(QByteArray("(") + QByteArray::number(cell.row) + ", " + QByteArray::number(cell.column) + ")");
-}
-} // namespace QTest
-
 class TestGameFlow : public QObject {
     Q_OBJECT
 

@@ -45,7 +45,6 @@ platform::Rect alongAxis(platform::Rect rest, bool horizontal, int start, int le
 } // namespace
 
 Q_DECLARE_METATYPE(Frames)
-Q_DECLARE_METATYPE(board::CellPos)
 Q_DECLARE_METATYPE(platform::Rect)
 
 class TestSwapAnimation : public QObject {
