@@ -15,7 +15,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLayout>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -43,7 +42,7 @@ TForm1::TForm1()
     , Panel1(new QFrame(boardArea_))
     , StatusBar1(new QStatusBar(this))
     , statusPanels_{makeStatusPanel(StatusBar1), makeStatusPanel(StatusBar1)}
-    , platform_(this, boardArea_, statusPanels_)
+    , platform_(this, menuBar(), boardArea_, StatusBar1, statusPanels_)
     , game_(GameState, platform_, *this, random_)
     , dock_(GameState, platform_)
 {
@@ -75,9 +74,7 @@ TForm1::TForm1()
     StatusBar1->addWidget(statusPanels_[1], 1);
     setStatusBar(StatusBar1);
 
-    menu_ = app::MainMenu::build(menuBar(), QString::fromLatin1(about::MakerWebAddress));
-    // The window takes exactly the size of its board area, menu and status bar.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    menu_ = app::MainMenu::build(menuBar(), about::WebMenuCaption());
 
     platform_.setCellHandlers({[this] { game_.OnCellMouseDown(); },
                                [this] { game_.OnCellMouseUp(); },
@@ -136,7 +133,7 @@ void TForm1::AttachForms(TFormAbout *about, TFormTable *table, TFormName *name)
     platform_.setDialog(platform::Dialog::Table, table);
     platform_.setDialog(platform::Dialog::Name, name);
     connect(about, &TFormAbout::webAddressClicked, this, &TForm1::www1Click);
-    connect(about, &TFormAbout::mailAddressClicked, this, [this] { about::Label3Click(platform_); });
+    connect(about, &TFormAbout::mailAddressClicked, this, [this] { about::OpenMail(platform_); });
     connect(name, &TFormName::nameConfirmed, this, &TForm1::ConfirmName);
 }
 
@@ -236,12 +233,12 @@ void TForm1::RightSide1Click()
 
 void TForm1::Contents1Click()
 {
-    about::Contents1Click(platform_);
+    about::OpenHelp(platform_);
 }
 
 void TForm1::www1Click()
 {
-    about::www1Click(platform_);
+    about::OpenWebPage(platform_);
 }
 
 void TForm1::About1Click()

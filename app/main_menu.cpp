@@ -26,7 +26,7 @@ QMenu *addSubmenu(QWidget *parent, const char *name, const QString &caption)
 
 } // namespace
 
-MainMenu MainMenu::build(QMenuBar *bar, const QString &webAddress)
+MainMenu MainMenu::build(QMenuBar *bar, const QString &webCaption)
 {
     MainMenu m;
 
@@ -73,7 +73,7 @@ MainMenu MainMenu::build(QMenuBar *bar, const QString &webAddress)
     m.Contents1 = addItem(help, "Contents1", QStringLiteral("&Contents"));
     m.Contents1->setShortcut(Qt::Key_F1);
     help->addSeparator()->setObjectName(QStringLiteral("N1"));
-    m.www1 = addItem(help, "www1", QLatin1Char('&') + webAddress);
+    m.www1 = addItem(help, "www1", webCaption);
     m.Otherourproducts1 = addItem(help, "Otherourproducts1", QStringLiteral("&Other our products"));
     help->addSeparator()->setObjectName(QStringLiteral("N2"));
     m.About1 = addItem(help, "About1", QStringLiteral("&About"));

@@ -28,7 +28,7 @@ struct MainMenu {
     QAction *About1 = nullptr;
 
     // Fills the menu bar; every action is named as its item and owned by the bar.
-    static MainMenu build(QMenuBar *bar, const QString &webAddress);
+    static MainMenu build(QMenuBar *bar, const QString &webCaption);
 };
 
 } // namespace app

@@ -26,9 +26,12 @@ QString toQString(const std::string &text)
 
 } // namespace
 
-QtPlatform::QtPlatform(QWidget *window, QWidget *boardArea, std::array<QLabel *, 2> statusPanels)
+QtPlatform::QtPlatform(QWidget *window, QWidget *menuBar, QWidget *boardArea, QWidget *statusBar,
+                       std::array<QLabel *, 2> statusPanels)
     : window_(window)
+    , menuBar_(menuBar)
     , boardArea_(boardArea)
+    , statusBar_(statusBar)
     , statusPanels_(statusPanels)
     , settings_(QStringLiteral("Quennick Software"), QStringLiteral("Tamblor"))
 {
@@ -72,24 +75,42 @@ void QtPlatform::describeCell(ButtonId button, const std::string &description)
     buttons_.at(button)->setAccessibleName(toQString(description));
 }
 
-Rect QtPlatform::windowBounds() const
+// The window manager's own word on its frame is taken over Qt's estimate,
+// which can be off by several pixels; a hidden window keeps the frame it had.
+FrameExtents QtPlatform::frame() const
 {
-    const QRect frame = window_->frameGeometry();
-    return {frame.left(), frame.top(), frame.width(), frame.height()};
+    // An unmapped window, or one being mapped again, announces no frame (or an
+    // empty one) for a while: it keeps the frame it had.
+    if (window_->isVisible()) {
+        const std::optional<FrameExtents> announced = frameExtents(window_);
+        if (announced && (announced->left || announced->right || announced->top || announced->bottom))
+            knownFrame_ = *announced;
+    }
+    return knownFrame_;
 }
 
-// The window's size is fixed by its layout; a bounds change moves the frame.
+Rect QtPlatform::windowBounds() const
+{
+    const FrameExtents extents = frame();
+    const QRect client = window_->geometry();
+    return {client.left() - extents.left, client.top() - extents.top,
+            client.width() + extents.left + extents.right, client.height() + extents.top + extents.bottom};
+}
+
+// The window's size is fixed, so new bounds move it: the frame goes where asked.
 void QtPlatform::setWindowBounds(const Rect &bounds)
 {
     window_->move(bounds.left, bounds.top);
     flushWindowSystem();
 }
 
+// The window is exactly as wide as its board area: the menu bar wraps its
+// items onto a second row rather than widen the window.
 void QtPlatform::setBoardAreaSize(int width, int height)
 {
     boardArea_->setFixedSize(width, height);
-    // Lay out now, so the window's new outer size is known to the caller.
-    window_->adjustSize();
+    const int menuHeight = menuBar_->heightForWidth(width);
+    window_->setFixedSize(width, menuHeight + height + statusBar_->height());
 }
 
 void QtPlatform::showWindow()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cell_button.h"
+#include "x11_window_state.h"
 #include "platform/platform.h"
 
 #include <QSettings>
@@ -18,8 +19,10 @@ namespace platform {
 
 class QtPlatform : public Platform {
 public:
-    // The cell buttons become children of boardArea; the status texts go to the panels.
-    QtPlatform(QWidget *window, QWidget *boardArea, std::array<QLabel *, 2> statusPanels);
+    // The window stacks menu bar, board area and status bar. The cell buttons
+    // become children of the board area; the status texts go to the panels.
+    QtPlatform(QWidget *window, QWidget *menuBar, QWidget *boardArea, QWidget *statusBar,
+               std::array<QLabel *, 2> statusPanels);
 
     void setCellHandlers(const CellButton::Handlers &handlers) { cellHandlers_ = handlers; }
     void setDialog(Dialog dialog, QDialog *form) { dialogs_[dialog] = form; }
@@ -54,13 +57,18 @@ public:
     void writeSetting(const std::string &name, const std::string &value) override;
 
 private:
+    FrameExtents frame() const;
+
     QWidget *window_;
+    QWidget *menuBar_;
     QWidget *boardArea_;
+    QWidget *statusBar_;
     std::array<QLabel *, 2> statusPanels_;
     std::vector<CellButton *> buttons_;
     CellButton::Handlers cellHandlers_;
     std::map<Dialog, QDialog *> dialogs_;
     QSettings settings_;
+    mutable FrameExtents knownFrame_;
 };
 
 // A message box shown the way the request asks; returns when it is closed.

@@ -62,6 +62,23 @@ void skipTaskbarAndPager(QWidget *window)
     xcb_flush(connection);
 }
 
+std::optional<FrameExtents> frameExtents(QWidget *window)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection || !window || !window->testAttribute(Qt::WA_WState_Created))
+        return std::nullopt;
+    const auto cookie = xcb_get_property(connection, 0, static_cast<xcb_window_t>(window->winId()),
+                                         atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4);
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
+    std::optional<FrameExtents> extents;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4 * 4) {
+        const auto *value = static_cast<const uint32_t *>(xcb_get_property_value(reply));
+        extents = FrameExtents{int(value[0]), int(value[1]), int(value[2]), int(value[3])};
+    }
+    std::free(reply);
+    return extents;
+}
+
 void flushWindowSystem()
 {
     if (xcb_connection_t *connection = x11Connection())

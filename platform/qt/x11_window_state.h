@@ -1,6 +1,8 @@
 // Keeps a top-level window out of the taskbar and the pager on X11.
 #pragma once
 
+#include <optional>
+
 class QWidget;
 
 namespace platform {
@@ -9,6 +11,17 @@ namespace platform {
 // hide clears them, so this is asked again after every show. Does nothing
 // off X11.
 void skipTaskbarAndPager(QWidget *window);
+
+// The widths of the frame that the window manager draws around the window,
+// as it announces them in _NET_FRAME_EXTENTS; nothing off X11 or before the
+// window manager has framed the window.
+struct FrameExtents {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+};
+std::optional<FrameExtents> frameExtents(QWidget *window);
 
 // Sends the requests made so far to the X server, so that a window moved or
 // painted inside a blocking loop reaches the screen at once.
