@@ -1,6 +1,4 @@
-// Clearing runs and the cascade after a move: marked cells shrink away and
-// score, the cells above fall one row at a time, new cells enter at the top,
-// and passes repeat while new runs form.
+// Clearing runs after a move, and the cascade of falls, refills and further passes.
 #include "cell_geometry.h"
 #include "game.h"
 
@@ -22,6 +20,7 @@ constexpr platform::Rect Parked{-1, -1, 0, 0};
 void Game::ClearMarkedCells()
 {
     const int size = state_.cellSize;
+    // One pixel per frame less than a fall at the same size and speed.
     const int step = (size - 10) / 10 + state_.speed;
     for (int row = 0; row < board::BoardSize; ++row) {
         for (int column = 0; column < board::BoardSize; ++column) {

@@ -1,5 +1,4 @@
-// The cell buttons: creating them, painting their squares, laying them out and
-// showing them, with a description that always says what a button shows.
+// The cell buttons: creating, painting, laying out and showing them, and describing what each shows.
 #include "cell_geometry.h"
 #include "game.h"
 #include "palette.h"

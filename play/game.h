@@ -1,5 +1,4 @@
-// One game session: the board, the cell buttons that show it, the moves and
-// their animations, all spoken through the platform layer.
+// One game session: the board, its cell buttons, the moves and their animations, over the platform layer.
 #pragma once
 
 #include "board/board.h"

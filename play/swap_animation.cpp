@@ -1,5 +1,4 @@
-// The swap of two neighbouring cells: both buttons squeeze into the gap between
-// them with their old colours, the colours change places, and both grow back.
+// The squeeze-and-grow animation of two neighbouring cells exchanging colours.
 #include "cell_geometry.h"
 #include "game.h"
 

@@ -1,5 +1,4 @@
-// Clearing and the cascade: the shrink and fall frames, the order of the falls,
-// the new colours, the score, and passes that repeat while runs form.
+// Tests of clearing and the cascade: shrink and fall frames, fall order, new colours, score, passes.
 #include "play_fixture.h"
 
 #include "play/cell_geometry.h"

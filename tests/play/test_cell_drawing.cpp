@@ -1,5 +1,4 @@
-// The cell buttons: creation at the rest positions, the palette, redrawing,
-// laying out for a new size, showing, and what each button tells assistive technology.
+// Tests of the cell buttons: creation, palette, redraw, layout, showing and descriptions.
 #include "play_fixture.h"
 
 #include "play/cell_geometry.h"

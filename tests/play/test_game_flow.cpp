@@ -1,5 +1,4 @@
-// The course of a game: New Game, what a click does to the selection, and the
-// end of a game with the score dialogs or the game-over box.
+// Tests of the course of a game: New Game, the selection cases and the end of a game.
 #include "play_fixture.h"
 
 #include "board/generation.h"

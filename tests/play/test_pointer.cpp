@@ -1,4 +1,4 @@
-// Picking cells with the mouse: the hit regions, and what a press and a release do.
+// Tests of picking cells with the mouse: the hit regions and the press and release rules.
 #include "play_fixture.h"
 
 #include "tests/support/board_text.h"

@@ -1,5 +1,4 @@
-// The swap animation: frames, sleeps and paints call for call, frame counts per
-// setting, the order of the two cells, and where the buttons end.
+// Tests of the swap animation: the frames call for call, frame counts, cell order, end geometry.
 #include "play_fixture.h"
 
 #include "play/cell_geometry.h"
