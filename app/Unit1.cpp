@@ -25,7 +25,6 @@ constexpr int StatusBarHeight = 19;
 constexpr int ScorePanelWidth = 50;
 constexpr int TimerInterval = 300;
 constexpr int DockedTop = 150;
-const char *const PressF2 = " Press F2 for start the game";
 const char *const ScoreFileMissing = "File scores.dat with Table of Scores is not found!\nReinstall a game.";
 
 QLabel *makeStatusPanel(QWidget *parent)
@@ -110,9 +109,8 @@ bool TForm1::FormCreate()
     const platform::Rect bounds = platform_.windowBounds();
     platform_.setWindowBounds({app::DockedLeft(GameState, bounds.width), DockedTop, bounds.width, bounds.height});
     game_.CreateCellButtons();
-    cellsCreated_ = true;
     platform_.setStatusText(0, "Score:");
-    platform_.setStatusText(1, PressF2);
+    platform_.setStatusText(play::ScorePanel, play::StartPrompt);
     if (!scores::LoadScoreTable(scores::ScoreFilePath(), scoreTable_)) {
         platform_.messageBox({"Tamblor - ERRROR!", ScoreFileMissing, platform::BoxIcon::Warning, false});
         return false;
@@ -262,8 +260,7 @@ void TForm1::ApplyCellSize(int size)
     const platform::Rect bounds = platform_.windowBounds();
     platform_.setWindowBounds({app::DockedLeft(GameState, bounds.width), bounds.top, bounds.width, bounds.height});
     platform_.repaintWindow();
-    if (cellsCreated_)
-        game_.LayOutCells();
+    game_.LayOutCells();
 }
 
 void TForm1::LoadSettings()

@@ -91,5 +91,4 @@ private:
     scores::ScoreTable scoreTable_;
     QString PlayerName;
     int PendingScore = 0;
-    bool cellsCreated_ = false;
 };
