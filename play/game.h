@@ -85,6 +85,7 @@ private:
     std::map<platform::ButtonId, std::string> descriptions_;
     int score_ = 0;
     bool inputEnabled_ = false;
+    int gamesDealt_ = 0;
 };
 
 } // namespace play

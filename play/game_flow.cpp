@@ -6,6 +6,7 @@ namespace play {
 
 void Game::new1Click()
 {
+    ++gamesDealt_;
     random_.SeedRandom();
     score_ = 0;
     board::FillNewBoard(board_, marks_, random_);
@@ -43,6 +44,7 @@ void Game::HandleCellClick(int row, int column)
 
 void Game::GameOver()
 {
+    const int endingGame = gamesDealt_;
     if (scores_.TenthScore() < score_) {
         scores_.SetPendingScore(score_);
         platform_.showModal(platform::Dialog::Name);
@@ -50,6 +52,10 @@ void Game::GameOver()
     } else {
         platform_.messageBox({Title, "GAME OVER", platform::BoxIcon::None, false});
     }
+    // The box leaves the menu usable: a game dealt while it was open stays
+    // playable instead of being closed as the finished one.
+    if (gamesDealt_ != endingGame)
+        return;
     platform_.setStatusText(ScorePanel, StartPrompt);
     platform_.repaintWindow();
     inputEnabled_ = false;

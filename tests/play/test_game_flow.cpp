@@ -51,6 +51,7 @@ private Q_SLOTS:
     void gameOver_data();
     void gameOver();
     void newGameAfterGameOver();
+    void newGameWhileGameOverBoxIsOpen();
 };
 
 void TestGameFlow::newGame()
@@ -204,6 +205,23 @@ void TestGameFlow::newGameAfterGameOver()
     QCOMPARE(QString::fromStdString(f.platform.statusText[play::ScorePanel]), QStringLiteral("0"));
     // The anchor of the finished game is the anchor on the new board.
     QCOMPARE(f.state.previousCell, (CellPos{0, 5}));
+}
+
+// The game-over box leaves the main window usable, so F2 can deal a game
+// before the box is closed; closing it must not end that new game.
+void TestGameFlow::newGameWhileGameOverBoxIsOpen()
+{
+    PlayFixture f;
+    f.scores.tenth = 1000;
+    f.platform.onMessageBox = [&](const platform::MessageBoxRequest &) { f.game.new1Click(); };
+    f.start(StandingRun);
+    f.state.previousCell = {0, 4};
+
+    f.game.HandleCellClick(0, 5);
+
+    QVERIFY(f.game.inputEnabled());
+    QCOMPARE(f.game.score(), 0);
+    QCOMPARE(QString::fromStdString(f.platform.statusText[play::ScorePanel]), QStringLiteral("0"));
 }
 
 QTEST_GUILESS_MAIN(TestGameFlow)
