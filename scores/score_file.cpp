@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QList>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace scores {
 
@@ -28,6 +29,14 @@ QList<QByteArray> splitLines(const QByteArray &bytes, int wanted)
         start = end + 1;
     }
     return lines;
+}
+
+// A plain decode would drop a U+FEFF at the start of a name, so a name
+// beginning with one would lose it at every reload.
+QString decodeName(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringConverter::System, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
 }
 
 int parseScore(const QByteArray &line)
@@ -53,7 +62,7 @@ ScoreTable ParseScoreTable(const QByteArray &bytes)
         // character while a damaged, huge line is never decoded whole.
         const QByteArray name = lines.value(entry * LinesPerEntry).left(MaxNameLength * 4);
         const QByteArray score = lines.value(entry * LinesPerEntry + 1);
-        table.ScoreNames.append(SanitizeName(QString::fromLocal8Bit(name)));
+        table.ScoreNames.append(SanitizeName(decodeName(name)));
         table.ScoreValues.append(QString::number(parseScore(score)));
     }
     return table;
