@@ -77,14 +77,21 @@ void QtPlatform::describeCell(ButtonId button, const std::string &description)
 
 // The window manager's own word on its frame is taken over Qt's estimate,
 // which can be off by several pixels; a hidden window keeps the frame it had.
+// Off X11 nobody announces a frame, and Qt's own is the only word there is.
 FrameExtents QtPlatform::frame() const
 {
     // An unmapped window, or one being mapped again, announces no frame (or an
     // empty one) for a while: it keeps the frame it had.
     if (window_->isVisible()) {
         const std::optional<FrameExtents> announced = frameExtents(window_);
-        if (announced && (announced->left || announced->right || announced->top || announced->bottom))
+        if (announced && (announced->left || announced->right || announced->top || announced->bottom)) {
             knownFrame_ = *announced;
+        } else if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+            const QRect outer = window_->frameGeometry();
+            const QRect client = window_->geometry();
+            knownFrame_ = {client.left() - outer.left(), outer.right() - client.right(), client.top() - outer.top(),
+                           outer.bottom() - client.bottom()};
+        }
     }
     return knownFrame_;
 }
