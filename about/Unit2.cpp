@@ -27,6 +27,7 @@ TFormAbout::TFormAbout(QWidget *parent)
 
     Image1 = placed(new QLabel(this), "Image1", {4, 4, 39, 39});
     Image1->setPixmap(QPixmap(QStringLiteral(":/tamblor.png")));
+    Image1->setAccessibleName(QStringLiteral("Tamblor picture"));
 
     Label4 = new QLabel(QStringLiteral("Tamblor"), this);
     Label4->setFont(scores::FormFont(16, true));

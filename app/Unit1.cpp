@@ -25,6 +25,7 @@ constexpr int StatusBarHeight = 19;
 constexpr int ScorePanelWidth = 50;
 constexpr int TimerInterval = 300;
 constexpr int DockedTop = 150;
+const char *const ScoreCaption = "Score:";
 const char *const ScoreFileMissing = "File scores.dat with Table of Scores is not found!\nReinstall a game.";
 
 QLabel *makeStatusPanel(QWidget *parent)
@@ -35,6 +36,24 @@ QLabel *makeStatusPanel(QWidget *parent)
 }
 
 } // namespace
+
+TForm1::Form1Platform::Form1Platform(QWidget *window, QWidget *menuBar, QWidget *boardArea, QWidget *statusBar,
+                                     std::array<QLabel *, 2> statusPanels)
+    : QtPlatform(window, menuBar, boardArea, statusBar, statusPanels)
+    , scorePanel_(statusPanels[play::ScorePanel])
+{
+}
+
+void TForm1::Form1Platform::setStatusText(int panel, const std::string &text)
+{
+    QtPlatform::setStatusText(panel, text);
+    if (panel != play::ScorePanel)
+        return;
+    const QString shown = QString::fromStdString(text).trimmed();
+    bool isScore = false;
+    shown.toInt(&isScore);
+    scorePanel_->setAccessibleName(isScore ? QStringLiteral("%1 %2").arg(QLatin1String(ScoreCaption), shown) : shown);
+}
 
 TForm1::TForm1()
     : boardArea_(new QWidget(this))
@@ -109,7 +128,7 @@ bool TForm1::FormCreate()
     const platform::Rect bounds = platform_.windowBounds();
     platform_.setWindowBounds({app::DockedLeft(GameState, bounds.width), DockedTop, bounds.width, bounds.height});
     game_.CreateCellButtons();
-    platform_.setStatusText(0, "Score:");
+    platform_.setStatusText(0, ScoreCaption);
     platform_.setStatusText(play::ScorePanel, play::StartPrompt);
     if (!scores::LoadScoreTable(scores::ScoreFilePath(), scoreTable_)) {
         platform_.messageBox({"Tamblor - ERRROR!", ScoreFileMissing, platform::BoxIcon::Warning, false});

@@ -67,6 +67,18 @@ protected:
     void showEvent(QShowEvent *event) override;    // FormShow
 
 private:
+    // The Qt layer, keeping the score panel's spoken name beside its text:
+    // "Score: 30" where the panel shows only "30".
+    class Form1Platform : public platform::QtPlatform {
+    public:
+        Form1Platform(QWidget *window, QWidget *menuBar, QWidget *boardArea, QWidget *statusBar,
+                      std::array<QLabel *, 2> statusPanels);
+        void setStatusText(int panel, const std::string &text) override;
+
+    private:
+        QLabel *scorePanel_;
+    };
+
     struct SizeChoice {
         int cellSize;
         const char *hideCaption;
@@ -83,7 +95,7 @@ private:
     QFrame *Panel1;
     QStatusBar *StatusBar1;
     std::array<QLabel *, 2> statusPanels_;
-    platform::QtPlatform platform_;
+    Form1Platform platform_;
     play::Game game_;
     app::EdgeDock dock_;
     app::MainMenu menu_;

@@ -21,6 +21,9 @@ QMenu *addSubmenu(QWidget *parent, const char *name, const QString &caption)
 {
     auto *menu = new QMenu(caption, parent);
     menu->setObjectName(QLatin1String(name));
+    // The drop-down is a window of its own; without a name of its own it
+    // would be read out as nameless.
+    menu->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
     return menu;
 }
 

@@ -37,6 +37,7 @@ TFormTable::TFormTable(const scores::ScoreTable &table, QWidget *parent)
 
     StringGrid1 = new QTableWidget(GridRows, std::size(GridColumnWidths), this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setAccessibleName(QStringLiteral("Table of Scores"));
     StringGrid1->setGeometry(0, 0, 301, 205);
     StringGrid1->setFont(scores::FormFont(13, true));
     StringGrid1->setPalette(gridPalette(StringGrid1->palette()));

@@ -30,6 +30,8 @@ TFormName::TFormName(QWidget *parent)
     Edit1->setGeometry(8, 28, 197, 24);
     Edit1->setFont(scores::FormFont(13));
     Edit1->setMaxLength(scores::MaxNameLength);
+    // Assistive technology reads the label as the edit box's name.
+    Label1->setBuddy(Edit1);
 }
 
 void TFormName::showEvent(QShowEvent *event)
