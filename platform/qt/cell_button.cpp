@@ -16,9 +16,11 @@ CellButton::CellButton(const Handlers &handlers, QWidget *parent)
 
 // The button paints its square itself, so a square that is already shown
 // needs no repaint: the board's periodic redraw then costs next to nothing.
+// A button that has moved must repaint all the same: a move alone reaches the
+// screen only when the event loop next runs, and a fall never lets it run.
 void CellButton::setSquare(const QColor &colour)
 {
-    if (colour == square_)
+    if (colour == square_ && !stale_)
         return;
     square_ = colour;
     repaint();
@@ -37,6 +39,7 @@ QRect CellButton::squareFor(const QSize &size)
 
 void CellButton::paintEvent(QPaintEvent *event)
 {
+    stale_ = false;
     QPushButton::paintEvent(event);
     if (!square_.isValid())
         return;
@@ -45,6 +48,18 @@ void CellButton::paintEvent(QPaintEvent *event)
         return;
     QPainter painter(this);
     painter.fillRect(square, square_);
+}
+
+void CellButton::moveEvent(QMoveEvent *event)
+{
+    stale_ = true;
+    QPushButton::moveEvent(event);
+}
+
+void CellButton::resizeEvent(QResizeEvent *event)
+{
+    stale_ = true;
+    QPushButton::resizeEvent(event);
 }
 
 // Every mouse button picks a cell, so the press is taken whichever button it was.

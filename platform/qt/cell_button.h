@@ -29,6 +29,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -36,6 +38,8 @@ protected:
 private:
     const Handlers &handlers_;
     QColor square_;
+    // Moved or resized since the last paint: what the screen shows is out of date.
+    bool stale_ = true;
 };
 
 } // namespace platform
