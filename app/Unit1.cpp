@@ -90,6 +90,9 @@ TForm1::TForm1()
     statusPanels_[0]->setFixedWidth(ScorePanelWidth);
     StatusBar1->addWidget(statusPanels_[0]);
     StatusBar1->addWidget(statusPanels_[1], 1);
+    // A text wider than the panel is cut off at the panel's edge, as on the
+    // small board, rather than widening the bar past the window.
+    statusPanels_[1]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     setStatusBar(StatusBar1);
 
     menu_ = app::MainMenu::build(menuBar(), about::WebMenuCaption());
