@@ -119,6 +119,7 @@ private Q_SLOTS:
     void cleanup();
 
     void menuOutline();
+    void statusBar_data();
     void statusBar();
     void startPlacement();
     void sizeCommand_data();
@@ -196,8 +197,18 @@ void TestMainWindow::menuOutline()
     QCOMPARE(lines, expected);
 }
 
+void TestMainWindow::statusBar_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::newRow("small") << "small1";
+    QTest::newRow("medium") << "medium1";
+    QTest::newRow("large") << "large1";
+}
+
 void TestMainWindow::statusBar()
 {
+    QFETCH(QString, item);
+    menuItem(*form_, item)->trigger();
     auto *bar = form_->findChild<QStatusBar *>(QStringLiteral("StatusBar1"));
     QCOMPARE(bar->height(), 19);
     QCOMPARE(bar->geometry().bottom(), form_->rect().bottom());
@@ -210,9 +221,11 @@ void TestMainWindow::statusBar()
     QCOMPARE(score->width(), 50);
     for (QLabel *panel : {score, prompt})
         QCOMPARE(panel->frameStyle(), QFrame::Panel | QFrame::Sunken);
-    // The second panel takes the rest of the bar.
+    // The second panel takes the rest of the bar, which is no wider than the
+    // window, whatever the width of the text.
+    QCOMPARE(bar->width(), form_->width());
     QVERIFY(prompt->x() > score->geometry().right());
-    QVERIFY2(prompt->geometry().right() >= bar->width() - 8, qPrintable(QString::number(prompt->geometry().right())));
+    QCOMPARE(prompt->geometry().right(), bar->width() - 1);
 }
 
 void TestMainWindow::startPlacement()
