@@ -72,8 +72,12 @@ std::optional<FrameExtents> frameExtents(QWidget *window)
     xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
     std::optional<FrameExtents> extents;
     if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4 * 4) {
+        // The window manager counts device pixels; the program places its
+        // window in Qt's device-independent ones.
         const auto *value = static_cast<const uint32_t *>(xcb_get_property_value(reply));
-        extents = FrameExtents{int(value[0]), int(value[1]), int(value[2]), int(value[3])};
+        const qreal ratio = window->devicePixelRatio();
+        const auto logical = [ratio](uint32_t pixels) { return qRound(pixels / ratio); };
+        extents = FrameExtents{logical(value[0]), logical(value[1]), logical(value[2]), logical(value[3])};
     }
     std::free(reply);
     return extents;
