@@ -19,11 +19,12 @@ std::unique_ptr<TForm1> showMainWindow()
     auto form = std::make_unique<TForm1>();
     if (!form->FormCreate())
         return nullptr;
+    // Docked once framed, as main() does: only then is the frame known.
     form->show();
-    form->DockAtEdge();
-    form->activateWindow();
     if (!QTest::qWaitForWindowExposed(form.get()))
         return nullptr;
+    form->DockAtEdge();
+    form->activateWindow();
     return form;
 }
 

@@ -1,0 +1,65 @@
+// The main window docked under a real window manager, whose frame Qt does not
+// draw: the frame, not just the client area, meets the screen edge. Run at
+// device pixel ratios 1 and 2.
+#include "main_window_fixture.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+
+using namespace mainwindowtest;
+
+class TestMainWindowX11 : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void docksWithItsFrame_data();
+    void docksWithItsFrame();
+};
+
+void TestMainWindowX11::initTestCase()
+{
+    QVERIFY2(scoreFileBeside(), "the build copies scores.dat beside the tests");
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        QCOMPARE(qApp->devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+}
+
+void TestMainWindowX11::docksWithItsFrame_data()
+{
+    QTest::addColumn<bool>("leftSide");
+    QTest::addColumn<QString>("item");
+    for (const bool left : {false, true}) {
+        const char *side = left ? "left" : "right";
+        QTest::addRow("%s, small", side) << left << "small1";
+        QTest::addRow("%s, large", side) << left << "large1";
+    }
+}
+
+void TestMainWindowX11::docksWithItsFrame()
+{
+    QFETCH(bool, leftSide);
+    QFETCH(QString, item);
+
+    const std::unique_ptr<TForm1> form = showMainWindow();
+    QVERIFY(form);
+    const int screenWidth = form->screen()->geometry().width();
+    // Openbox frames the window: the frame is wider than the client area.
+    QTRY_VERIFY(form->frameGeometry().width() > form->width());
+    QTRY_COMPARE(form->frameGeometry().right(), screenWidth - 1);
+    QCOMPARE(form->frameGeometry().top(), 150);
+
+    if (leftSide)
+        form->menu().LeftSide1->trigger();
+    form->menuBar()->findChild<QAction *>(item)->trigger();
+    // A resize keeps the frame's top where it was and puts it at its edge.
+    if (leftSide)
+        QTRY_COMPARE(form->frameGeometry().left(), 0);
+    else
+        QTRY_COMPARE(form->frameGeometry().right(), screenWidth - 1);
+    QCOMPARE(form->frameGeometry().top(), 150);
+}
+
+QTEST_MAIN(TestMainWindowX11)
+#include "test_main_window_x11.moc"
