@@ -64,6 +64,7 @@ int main(int argc, char *argv[])
 {
     if (const auto chosen = app::ChooseQpaPlatform(app::CurrentWindowSystemEnvironment()))
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*chosen));
+    platform::prepareWindowSystem();
 
     QApplication application(argc, argv);
     try {

@@ -220,4 +220,15 @@ void showMessageBox(const MessageBoxRequest &request, QWidget *owner)
     loop.exec();
 }
 
+// Window images go to the X server over the connection, not through shared
+// memory. With shared memory Qt must wait for the server before it paints
+// again into a region the server may still be reading, and every frame of an
+// animation repaints the region of the frame before: one round trip per frame,
+// which on a busy machine stretched the animations by a tenth and more. The
+// small images of a frame cost next to nothing to send.
+void prepareWindowSystem()
+{
+    qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 } // namespace platform

@@ -74,4 +74,8 @@ private:
 // A message box shown the way the request asks; returns when it is closed.
 void showMessageBox(const MessageBoxRequest &request, QWidget *owner);
 
+// Settles how Qt talks to the window system; call it before the application
+// object exists.
+void prepareWindowSystem();
+
 } // namespace platform
