@@ -2,6 +2,7 @@
 #include "about/Unit2.h"
 
 #include "about/link_label.h"
+#include "platform/qt/form_font.h"
 #include "about/links.h"
 
 #include <QLabel>
@@ -30,7 +31,7 @@ TFormAbout::TFormAbout(QWidget *parent)
     Image1->setAccessibleName(QStringLiteral("Tamblor picture"));
 
     Label4 = new QLabel(QStringLiteral("Tamblor"), this);
-    Label4->setFont(scores::FormFont(16, true));
+    Label4->setFont(platform::FormFont(16, true));
     placed(Label4, "Label4", {50, 12, 175, 20});
     Label5 = placed(new QLabel(QStringLiteral("v. 1.0"), this), "Label5", {124, 38, 27, 13});
     Label1 = placed(new QLabel(about::MakerNotice(), this), "Label1", {38, 58, 198, 13});

@@ -6,6 +6,7 @@
 #include "scores/Unit4.h"
 #include "about/links.h"
 #include "app/settings.h"
+#include "platform/qt/form_font.h"
 #include "platform/qt/x11_window_state.h"
 #include "play/cell_geometry.h"
 #include "scores/score_file.h"
@@ -67,9 +68,7 @@ TForm1::TForm1()
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(platform::FormFont(11));
 
     // The board area: the sunken panel behind the cells, which are its siblings above it.
     boardArea_->setObjectName(QStringLiteral("BoardArea"));
@@ -83,10 +82,7 @@ TForm1::TForm1()
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setFixedHeight(StatusBarHeight);
-    QFont statusFont(QStringLiteral("MS Sans Serif"));
-    statusFont.setPixelSize(13);
-    statusFont.setBold(true);
-    StatusBar1->setFont(statusFont);
+    StatusBar1->setFont(platform::FormFont(13, true));
     statusPanels_[0]->setFixedWidth(ScorePanelWidth);
     StatusBar1->addWidget(statusPanels_[0]);
     StatusBar1->addWidget(statusPanels_[1], 1);

@@ -1,6 +1,8 @@
 // TFormTable: shows the table of scores.
 #include "scores/Unit3.h"
 
+#include "platform/qt/form_font.h"
+
 #include <QHeaderView>
 #include <QPushButton>
 #include <QShowEvent>
@@ -39,7 +41,7 @@ TFormTable::TFormTable(const scores::ScoreTable &table, QWidget *parent)
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setAccessibleName(QStringLiteral("Table of Scores"));
     StringGrid1->setGeometry(0, 0, 301, 205);
-    StringGrid1->setFont(scores::FormFont(13, true));
+    StringGrid1->setFont(platform::FormFont(13, true));
     StringGrid1->setPalette(gridPalette(StringGrid1->palette()));
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();

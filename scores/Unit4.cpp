@@ -1,6 +1,7 @@
 // TFormName: asks for the player's name after a game that enters the table.
 #include "scores/Unit4.h"
 
+#include "platform/qt/form_font.h"
 #include "scores/kept_selection_edit.h"
 #include "scores/score_table.h"
 
@@ -15,7 +16,7 @@ TFormName::TFormName(QWidget *parent)
 
     Label1 = new QLabel(QStringLiteral("Input your name:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(scores::FormFont(13, true));
+    Label1->setFont(platform::FormFont(13, true));
     scores::PlaceLabel(Label1, {48, 8, 114, 16});
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
@@ -28,7 +29,7 @@ TFormName::TFormName(QWidget *parent)
     Edit1 = new scores::KeptSelectionEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(8, 28, 197, 24);
-    Edit1->setFont(scores::FormFont(13));
+    Edit1->setFont(platform::FormFont(13));
     Edit1->setMaxLength(scores::MaxNameLength);
     // Assistive technology reads the label as the edit box's name.
     Label1->setBuddy(Edit1);

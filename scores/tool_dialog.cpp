@@ -1,6 +1,8 @@
 // Frame, size, position, font and keys shared by the game's dialogs.
 #include "scores/tool_dialog.h"
 
+#include "platform/qt/form_font.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -13,7 +15,7 @@ ToolDialog::ToolDialog(const QString &caption, QSize clientSize, QPoint screenPo
 {
     setWindowTitle(caption);
     setFixedSize(clientSize);
-    setFont(FormFont(11));
+    setFont(platform::FormFont(11));
     // An explicit position also keeps QDialog from centring itself over its parent.
     move(screenPosition);
 }
@@ -25,14 +27,6 @@ void ToolDialog::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-QFont FormFont(int pixelSize, bool bold)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
 }
 
 void PlaceLabel(QLabel *label, const QRect &geometry)

@@ -18,10 +18,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
 
-// "MS Sans Serif" at a pixel height, the face the dialogs were drawn with;
-// fontconfig or the system picks the nearest face where it is missing.
-QFont FormFont(int pixelSize, bool bold = false);
-
 // Places a label at its drawn position and size, widened (never narrowed) to
 // its text: the drawn sizes fit the drawn face, and a wider substitute face
 // must not cut the text off.
