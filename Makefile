@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 # Per-user by default: no root needed, and the table of scores stays writable.
 PREFIX ?= $(HOME)/.local
 
-.PHONY: all deps configure build run test bench install uninstall clean
+.PHONY: all deps configure build run test bench install uninstall clean test-sanitize fuzz
 
 all: build
 
@@ -35,6 +35,29 @@ uninstall:
 	@if [ -f $(BUILD)/install_manifest.txt ]; then xargs -d '\n' rm -fv < $(BUILD)/install_manifest.txt; \
 	 rmdir --ignore-fail-on-non-empty "$(PREFIX)/lib/tamblor" 2>/dev/null; true; \
 	 else echo "Nothing was installed from $(BUILD)."; fi
+
+# The whole suite once more, built with AddressSanitizer and UndefinedBehaviorSanitizer:
+# the first error ends the test that hit it, with its stack. Leaks that system
+# libraries leave are suppressed (tests/hardening/lsan-suppressions.txt).
+SANITIZE_BUILD ?= build-sanitize
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:print_stacktrace=1:detect_stack_use_after_return=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/hardening/lsan-suppressions.txt:print_suppressions=0 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+test-sanitize: deps
+	@cmake -S . -B $(SANITIZE_BUILD) $(CMAKE_FLAGS) -DTAMBLOR_SANITIZE=ON -DTAMBLOR_BENCHMARKS=OFF >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	@cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
+
+# Longer fuzzing than the test suite's: FUZZ_SECONDS per target (tests/fuzz/README.md).
+FUZZ_SECONDS ?= 300
+FUZZ_TARGETS = score_file settings
+
+fuzz: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target fuzz_targets
+	@for t in $(FUZZ_TARGETS); do \
+	  tests/fuzz/run-fuzzer $(BUILD)/tests/fuzz/targets/fuzz_$$t $(FUZZ_SECONDS) tests/fuzz/corpus/$$t $(BUILD)/tests/fuzz/work/$$t || exit 1; \
+	done
 
 clean:
 	rm -rf $(BUILD)

@@ -52,7 +52,7 @@ QString ProgramFolder::program() const
 RunningGame::RunningGame(const QString &program, const QProcessEnvironment &environment)
 {
     process_.setProcessEnvironment(environment);
-    process_.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    process_.setProcessChannelMode(QProcess::ForwardedChannels);
     process_.start(program, {});
     process_.waitForStarted(30000);
 }

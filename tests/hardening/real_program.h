@@ -40,7 +40,6 @@ public:
     bool waitForExit(int timeoutMs = 30000);
     int exitCode() const { return process_.exitCode(); }
     QProcess::ExitStatus exitStatus() const { return process_.exitStatus(); }
-    QByteArray errorOutput() { return process_.readAllStandardError(); }
 
     void kill();
 
