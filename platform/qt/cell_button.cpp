@@ -18,12 +18,13 @@ CellButton::CellButton(const Handlers &handlers, QWidget *parent)
 // needs no repaint: the board's periodic redraw then costs next to nothing.
 // A button that has moved must repaint all the same: a move alone reaches the
 // screen only when the event loop next runs, and a fall never lets it run.
-void CellButton::setSquare(const QColor &colour)
+bool CellButton::setSquare(const QColor &colour)
 {
     if (colour == square_ && !stale_)
-        return;
+        return false;
     square_ = colour;
     repaint();
+    return true;
 }
 
 QRect CellButton::squareFor(const QSize &size)

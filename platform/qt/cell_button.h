@@ -20,8 +20,9 @@ public:
 
     CellButton(const Handlers &handlers, QWidget *parent);
 
-    // Shows this colour from now on, in a square that scales with the button.
-    void setSquare(const QColor &colour);
+    // Shows this colour from now on, in a square that scales with the button;
+    // false when the screen already showed it and nothing was repainted.
+    bool setSquare(const QColor &colour);
     bool hasSquare() const { return square_.isValid(); }
 
     // The inner square for a button of this size, right and bottom exclusive.

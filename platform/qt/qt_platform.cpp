@@ -59,10 +59,12 @@ void QtPlatform::updateCell(ButtonId button)
     flushWindowSystem();
 }
 
+// The board's periodic redraw mostly finds every square already shown: then
+// there is nothing to send either.
 void QtPlatform::paintSquare(ButtonId button, Colour colour)
 {
-    buttons_.at(button)->setSquare(QColor(colour.red, colour.green, colour.blue));
-    flushWindowSystem();
+    if (buttons_.at(button)->setSquare(QColor(colour.red, colour.green, colour.blue)))
+        flushWindowSystem();
 }
 
 void QtPlatform::showCell(ButtonId button)
