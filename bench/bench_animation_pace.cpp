@@ -1,0 +1,119 @@
+// Wall time of the swap and cascade animations on the real Qt window, beside the sleeps they prescribe.
+#include "pace_scenario.h"
+#include "timed_platform.h"
+
+#include "app/Unit1.h"
+#include "play/cell_geometry.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+using pacebench::Scenario;
+
+// The program's main window at cell size 30, shown, with the benchmark's own
+// game on its platform layer (the form's own game never deals a board). The
+// game's calls pass through a clock on their way.
+struct PaceWindow {
+    TForm1 form;
+    pacebench::TimedPlatform timed{form.platformLayer()};
+    pacebench::PaceGame pace{timed};
+
+    PaceWindow()
+    {
+        form.platformLayer().setBoardAreaSize(play::BoardAreaWidth(30), play::BoardAreaHeight(30));
+        form.show();
+        QElapsedTimer waited;
+        waited.start();
+        while (!(form.windowHandle() && form.windowHandle()->isExposed()) && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+};
+
+PaceWindow *window = nullptr;
+
+// Lets the event loop catch up between runs, as it does between two moves
+// of a player, so that no run pays for the one before.
+void settle()
+{
+    QEventLoop loop;
+    QTimer::singleShot(30, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void measurePace(benchmark::State &state, Scenario scenario)
+{
+    const int speed = static_cast<int>(state.range(0));
+    const double sleepMs = pacebench::prescribedSleep(scenario, speed);
+    window->pace.setSpeed(speed);
+    double wallMs = 0, sleptMs = 0, workMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        window->pace.prepare(scenario);
+        settle();
+        window->timed.reset();
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        window->pace.play(scenario);
+        const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(seconds);
+        wallMs += seconds * 1000;
+        sleptMs += window->timed.sleepingMs();
+        workMs += window->timed.workingMs();
+    }
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["sleep_ms"] = sleepMs;
+    state.counters["wall_ms"] = wallMs / runs;
+    state.counters["ratio"] = wallMs / runs / sleepMs;
+    // Where the time beyond the prescribed sleeps goes: sleeps that last
+    // longer than asked, and the window calls themselves.
+    state.counters["slept_ms"] = sleptMs / runs;
+    state.counters["calls_ms"] = workMs / runs;
+}
+
+void registerPace(Scenario scenario)
+{
+    benchmark::RegisterBenchmark((std::string("BM_Pace") + pacebench::nameOf(scenario)).c_str(), measurePace, scenario)
+        ->ArgName("speed")
+        ->Arg(1)
+        ->Arg(3)
+        ->Arg(5)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(2.0);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // The pace is a matter of the real window system; without one there is nothing to measure.
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::puts("bench_animation_pace: skipped, no X display (run it through scripts/with-x11)");
+        return 0;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    platform::prepareWindowSystem();
+    benchmark::Initialize(&argc, argv);
+    QApplication application(argc, argv);
+
+    auto paceWindow = std::make_unique<PaceWindow>();
+    window = paceWindow.get();
+    registerPace(Scenario::Swap);
+    registerPace(Scenario::Cascade);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,67 @@
+// A platform layer that passes every call on to another and clocks the sleeps apart from the rest.
+#pragma once
+
+#include "platform/platform.h"
+
+#include <QElapsedTimer>
+
+namespace pacebench {
+
+class TimedPlatform : public platform::Platform {
+public:
+    explicit TimedPlatform(platform::Platform &inner) : inner_(inner) {}
+
+    // Wall time spent inside sleep() and inside every other call, since the last reset.
+    double sleepingMs() const { return sleepingNs_ / 1e6; }
+    double workingMs() const { return workingNs_ / 1e6; }
+    void reset() { sleepingNs_ = workingNs_ = 0; }
+
+    platform::ButtonId createCellButton(const platform::Rect &geometry) override;
+    void placeCell(platform::ButtonId button, const platform::Rect &geometry) override;
+    void updateCell(platform::ButtonId button) override;
+    void paintSquare(platform::ButtonId button, platform::Colour colour) override;
+    void showCell(platform::ButtonId button) override;
+    void describeCell(platform::ButtonId button, const std::string &description) override;
+
+    platform::Rect windowBounds() const override;
+    void setWindowBounds(const platform::Rect &bounds) override;
+    void setBoardAreaSize(int width, int height) override;
+    void showWindow() override;
+    void hideWindow() override;
+    void bringToForeground() override;
+    void repaintWindow() override;
+    void setStatusText(int panel, const std::string &text) override;
+    platform::Point boardOrigin() const override;
+    int screenWidth() const override;
+
+    std::optional<platform::Point> cursorPos() const override;
+    void sleep(int milliseconds) override;
+
+    void messageBox(const platform::MessageBoxRequest &request) override;
+    void showModal(platform::Dialog dialog) override;
+    void openUrl(const std::string &url) override;
+
+    std::optional<std::string> readSetting(const std::string &name) const override;
+    void writeSetting(const std::string &name, const std::string &value) override;
+
+private:
+    // Runs the call on the inner layer and adds its wall time to the given total.
+    template <typename Call>
+    decltype(auto) timed(qint64 &total, Call call) const
+    {
+        QElapsedTimer clock;
+        clock.start();
+        struct AddOnExit {
+            qint64 &total;
+            QElapsedTimer &clock;
+            ~AddOnExit() { total += clock.nsecsElapsed(); }
+        } add{total, clock};
+        return call();
+    }
+
+    platform::Platform &inner_;
+    mutable qint64 sleepingNs_ = 0;
+    mutable qint64 workingNs_ = 0;
+};
+
+} // namespace pacebench
