@@ -106,10 +106,14 @@ Rect QtPlatform::windowBounds() const
             client.width() + extents.left + extents.right, client.height() + extents.top + extents.bottom};
 }
 
-// The window's size is fixed, so new bounds move it: the frame goes where asked.
+// The window's size is fixed, so new bounds move it. The client area is
+// placed by the frame known here: the window manager takes a client position
+// literally, while Qt's own guess of the frame can be stale for a moment after
+// the window is mapped again.
 void QtPlatform::setWindowBounds(const Rect &bounds)
 {
-    window_->move(bounds.left, bounds.top);
+    const FrameExtents extents = frame();
+    window_->setGeometry(QRect(QPoint(bounds.left + extents.left, bounds.top + extents.top), window_->size()));
     flushWindowSystem();
 }
 
