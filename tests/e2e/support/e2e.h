@@ -1,0 +1,24 @@
+// End-to-end test harness: the real program under a real X server and window
+// manager, driven with xdotool and read back with xwininfo, xprop and import.
+//
+// A test makes a ProgramHome (a temporary copy of the program's folder with
+// private settings and runtime folders), starts a ProgramRun in it and waits
+// for its main window or a box by title. It drives the program with
+// pressKeys, moveMouse, mouseDown / mouseUp, or watchedClick for a click that
+// the program must have handled before the pointer moves on. It checks what
+// the X server reports: outerFrame, isMapped and netWmState of a window,
+// ClientListWatch for every window ever managed, and screenshots, from which
+// readBoard reads the 8 x 8 board by the palette colours (boardLayoutOf says
+// where the board stands). Every wait polls with a timeout; a run still going
+// when its ProgramRun ends is killed. Tests link e2e_support and are
+// registered with tamblor_add_qtest(... X11).
+#pragma once
+
+#include "board_reader.h"
+#include "client_list_watch.h"
+#include "main_window_layout.h"
+#include "program_run.h"
+#include "screenshot.h"
+#include "watched_click.h"
+#include "x11_input.h"
+#include "x11_windows.h"

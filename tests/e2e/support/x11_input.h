@@ -1,0 +1,24 @@
+// Real keyboard and pointer input through xdotool, as the X server delivers
+// it to whichever window has the focus or lies under the pointer.
+#pragma once
+
+#include "x11_windows.h"
+
+#include <QPoint>
+#include <QStringList>
+
+namespace e2e {
+
+// Key names as xdotool knows them: "Escape", "F2", "alt+g", "Return".
+// Each key is pressed and released in turn.
+bool pressKeys(const QStringList &keys);
+
+bool moveMouse(QPoint screenPosition);
+// Button 1 is the left, 2 the middle and 3 the right mouse button.
+bool mouseDown(int button = 1);
+bool mouseUp(int button = 1);
+
+// Raises the window and gives it the keyboard focus, waiting until it has it.
+bool activateWindow(WindowId window);
+
+} // namespace e2e

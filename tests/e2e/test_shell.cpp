@@ -1,0 +1,159 @@
+// The shell end to end: docking at the screen edge without a taskbar entry,
+// hiding and revealing, the single running copy, settings kept between runs.
+#include "tests/e2e/support/e2e.h"
+
+#include <QSettings>
+#include <QtTest>
+
+using namespace e2e;
+
+namespace {
+
+constexpr int DockedTop = 150;
+constexpr int WaitMs = 5000;
+const QString SkipTaskbar = QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR");
+const QString SkipPager = QStringLiteral("_NET_WM_STATE_SKIP_PAGER");
+
+// Where a window of this frame stands when docked at the right edge.
+QPoint rightDocked(WindowId window)
+{
+    return {screenSize().width() - outerFrame(window).width(), DockedTop};
+}
+
+} // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void docksAtTheRightEdgeWithoutTaskbarEntry();
+    void escHidesAndTheEdgeBringsItBackDocked();
+    void secondCopyWarnsAndLeavesTheFirstAlone_data();
+    void secondCopyWarnsAndLeavesTheFirstAlone();
+    void chosenSizeAndSideHoldInTheNextRun();
+};
+
+// The pointer away from both edges, so that no hidden window comes back by chance.
+void ShellTest::init()
+{
+    const QSize screen = screenSize();
+    QVERIFY(moveMouse({screen.width() / 2, screen.height() / 2}));
+}
+
+void ShellTest::docksAtTheRightEdgeWithoutTaskbarEntry()
+{
+    ProgramHome home;
+    QVERIFY2(home.problem().isEmpty(), qPrintable(home.problem()));
+    ProgramRun run(home);
+    QVERIFY(run.start());
+    const WindowId window = run.waitForMainWindow();
+    QVERIFY(window);
+
+    QTRY_COMPARE_WITH_TIMEOUT(outerFrame(window).topLeft(), rightDocked(window), WaitMs);
+    const QStringList state = netWmState(window);
+    QVERIFY2(state.contains(SkipTaskbar) && state.contains(SkipPager), qPrintable(state.join(", ")));
+}
+
+void ShellTest::escHidesAndTheEdgeBringsItBackDocked()
+{
+    ProgramHome home;
+    QVERIFY2(home.problem().isEmpty(), qPrintable(home.problem()));
+    ProgramRun run(home);
+    QVERIFY(run.start());
+    const WindowId window = run.waitForMainWindow();
+    QVERIFY(window);
+    QTRY_COMPARE_WITH_TIMEOUT(outerFrame(window).topLeft(), rightDocked(window), WaitMs);
+    const QRect docked = outerFrame(window);
+
+    QVERIFY(pressKeys({QStringLiteral("Escape")}));
+    QTRY_VERIFY_WITH_TIMEOUT(!isMapped(window), WaitMs);
+
+    // The edge column, at the hidden window's height.
+    QVERIFY(moveMouse({screenSize().width() - 1, docked.center().y()}));
+    QTRY_VERIFY_WITH_TIMEOUT(isMapped(window), WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(outerFrame(window), docked, WaitMs);
+    // A hide clears the taskbar state; the program must ask for it again.
+    const QStringList state = netWmState(window);
+    QVERIFY2(state.contains(SkipTaskbar) && state.contains(SkipPager), qPrintable(state.join(", ")));
+}
+
+void ShellTest::secondCopyWarnsAndLeavesTheFirstAlone_data()
+{
+    QTest::addColumn<bool>("firstHidden");
+    QTest::newRow("first shown") << false;
+    QTest::newRow("first hidden at the edge") << true;
+}
+
+void ShellTest::secondCopyWarnsAndLeavesTheFirstAlone()
+{
+    QFETCH(bool, firstHidden);
+    ProgramHome home;
+    QVERIFY2(home.problem().isEmpty(), qPrintable(home.problem()));
+    ProgramRun first(home);
+    QVERIFY(first.start());
+    const WindowId window = first.waitForMainWindow();
+    QVERIFY(window);
+    QTRY_COMPARE_WITH_TIMEOUT(outerFrame(window).topLeft(), rightDocked(window), WaitMs);
+    if (firstHidden) {
+        QVERIFY(pressKeys({QStringLiteral("Escape")}));
+        QTRY_VERIFY_WITH_TIMEOUT(!isMapped(window), WaitMs);
+    }
+    const QRect place = outerFrame(window);
+
+    ProgramRun second(home);
+    QVERIFY(second.start());
+    const WindowId box = second.waitForWindow(QStringLiteral("Tamblor - WARNING!"));
+    QVERIFY(box);
+    QVERIFY(findWindows(MainWindowTitle, second.pid(), Mapped::OrNot).isEmpty());
+    QVERIFY(activateWindow(box));
+    QVERIFY(pressKeys({QStringLiteral("Return")}));
+    QCOMPARE(second.waitForExit(), std::optional<int>(1));
+
+    QVERIFY(first.isRunning());
+    QCOMPARE(isMapped(window), !firstHidden);
+    QCOMPARE(outerFrame(window), place);
+}
+
+void ShellTest::chosenSizeAndSideHoldInTheNextRun()
+{
+    ProgramHome home;
+    QVERIFY2(home.problem().isEmpty(), qPrintable(home.problem()));
+    QSize smallFrame;
+    {
+        ProgramRun run(home);
+        QVERIFY(run.start());
+        const WindowId window = run.waitForMainWindow();
+        QVERIFY(window);
+        QTRY_COMPARE_WITH_TIMEOUT(outerFrame(window).topLeft(), rightDocked(window), WaitMs);
+        const QSize mediumFrame = outerFrame(window).size();
+
+        // Alt opens the menu bar on its first item, Hide; Options is two to the right.
+        QVERIFY(pressKeys({QStringLiteral("alt"), QStringLiteral("Right"), QStringLiteral("Right"),
+                           QStringLiteral("Down"), QStringLiteral("s"), QStringLiteral("s")}));
+        QTRY_VERIFY_WITH_TIMEOUT(outerFrame(window).width() < mediumFrame.width(), WaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(outerFrame(window).topLeft(), rightDocked(window), WaitMs);
+        smallFrame = outerFrame(window).size();
+
+        // Options ▸ Orientation (third item) ▸ Left Side (second item).
+        QVERIFY(pressKeys({QStringLiteral("alt"), QStringLiteral("Right"), QStringLiteral("Right"),
+                           QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Down"),
+                           QStringLiteral("Right"), QStringLiteral("Down"), QStringLiteral("Return")}));
+        QVERIFY(pressKeys({QStringLiteral("alt+g"), QStringLiteral("x")}));
+        QCOMPARE(run.waitForExit(), std::optional<int>(0));
+    }
+
+    QSettings stored(home.settingsFilePath(), QSettings::IniFormat);
+    QCOMPARE(stored.value(QStringLiteral("Orient")).toString(), QStringLiteral("1"));
+    QCOMPARE(stored.value(QStringLiteral("Size")).toString(), QStringLiteral("1"));
+    QCOMPARE(stored.value(QStringLiteral("Speed")).toString(), QStringLiteral("3"));
+
+    ProgramRun next(home);
+    QVERIFY(next.start());
+    const WindowId window = next.waitForMainWindow();
+    QVERIFY(window);
+    QTRY_COMPARE_WITH_TIMEOUT(outerFrame(window), QRect(QPoint(0, DockedTop), smallFrame), WaitMs);
+}
+
+QTEST_GUILESS_MAIN(ShellTest)
+#include "test_shell.moc"
