@@ -5,6 +5,7 @@
 // line, and no run is left.
 #include "tests/app/main_window_fixture.h"
 #include "tests/e2e/support/board_reader.h"
+#include "tests/e2e/support/swap_leftovers.h"
 #include "tests/e2e/support/form_on_screen.h"
 #include "tests/e2e/support/x11_input.h"
 #include "tests/support/board_text.h"

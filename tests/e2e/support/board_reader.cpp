@@ -72,47 +72,4 @@ std::optional<Move> findMove(const board::Board &board)
     return std::nullopt;
 }
 
-namespace {
-
-// Empty when the button of this place paints its square there and only there.
-QString squareProblem(const Screenshot &shot, const QRect &button)
-{
-    const QRect square = squareIn(button);
-    const QRect ring = square.adjusted(-1, -1, 1, 1);
-    if (!shot.area().contains(ring))
-        return QStringLiteral("outside the screenshot");
-    const QRgb colour = shot.pixelAt(square.center());
-    if (paletteIndexOf(colour) == NoColour)
-        return QStringLiteral("no palette colour in the middle");
-    for (int y = ring.top(); y <= ring.bottom(); ++y) {
-        for (int x = ring.left(); x <= ring.right(); ++x) {
-            const bool inSquare = square.contains(x, y);
-            if (inSquare != (shot.pixelAt({x, y}) == colour))
-                return QStringLiteral("the square's colour %1 at (%2, %3) of the square")
-                    .arg(inSquare ? QStringLiteral("is missing") : QStringLiteral("spills over"))
-                    .arg(x - square.x())
-                    .arg(y - square.y());
-        }
-    }
-    return {};
-}
-
-} // namespace
-
-QString squaresOffGrid(const Screenshot &shot, const BoardLayout &layout, const std::optional<Move> &lastSwap)
-{
-    for (int row = 0; row < board::BoardSize; ++row) {
-        for (int column = 0; column < board::BoardSize; ++column) {
-            const board::CellPos cell{row, column};
-            QString problem = squareProblem(shot, layout.cellRect(row, column));
-            if (!problem.isEmpty() && lastSwap && (cell == lastSwap->first || cell == lastSwap->second)
-                && squareProblem(shot, layout.swappedCellRect(lastSwap->first, lastSwap->second, cell)).isEmpty())
-                problem.clear();
-            if (!problem.isEmpty())
-                return QStringLiteral("cell (%1, %2): ").arg(row).arg(column) + problem;
-        }
-    }
-    return {};
-}
-
 } // namespace e2e

@@ -36,10 +36,4 @@ struct Move {
 };
 std::optional<Move> findMove(const board::Board &board);
 
-// Empty when every cell's square stands where its button rests, at full
-// size: the square in one palette colour, and not a pixel of that colour just
-// around it. The two cells of the last swap may also stand where the swap
-// animation leaves them. Otherwise says what is wrong with the first bad cell.
-QString squaresOffGrid(const Screenshot &shot, const BoardLayout &layout, const std::optional<Move> &lastSwap = {});
-
 } // namespace e2e

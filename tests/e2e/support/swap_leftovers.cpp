@@ -28,6 +28,14 @@ QString SwapLeftovers::squaresOffGrid(const Screenshot &shot, const BoardLayout 
     return {};
 }
 
+QString squaresOffGrid(const Screenshot &shot, const BoardLayout &layout, const std::optional<Move> &lastSwap)
+{
+    SwapLeftovers leftovers;
+    if (lastSwap)
+        leftovers.record(*lastSwap);
+    return leftovers.squaresOffGrid(shot, layout);
+}
+
 QString buttonSquareProblem(const Screenshot &shot, const QRect &button)
 {
     const QRect square = squareIn(button);

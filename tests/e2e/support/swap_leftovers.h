@@ -6,6 +6,7 @@
 #include "board_reader.h"
 
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace e2e {
@@ -23,6 +24,10 @@ public:
 private:
     std::map<std::pair<int, int>, Move> latestSwap_;
 };
+
+// The same check after a single move: the two cells of its swap, if any, may
+// also stand where the swap animation leaves them.
+QString squaresOffGrid(const Screenshot &shot, const BoardLayout &layout, const std::optional<Move> &lastSwap = {});
 
 // Empty when a button standing at this rectangle shows its square there,
 // whole, and not a pixel of its colour right around it.
