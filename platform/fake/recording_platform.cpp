@@ -70,7 +70,6 @@ void RecordingPlatform::updateCell(ButtonId button)
 
 void RecordingPlatform::paintSquare(ButtonId button, Colour colour)
 {
-    cellSquare[button] = colour;
     record("paint " + std::to_string(button) + " " + describe(colour));
 }
 

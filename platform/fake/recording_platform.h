@@ -27,7 +27,6 @@ public:
 
     // What the cell buttons show now.
     std::map<ButtonId, Rect> cellGeometry;
-    std::map<ButtonId, Colour> cellSquare;
     std::map<ButtonId, std::string> cellDescription;
     std::map<int, std::string> statusText;
     bool windowVisible = true;

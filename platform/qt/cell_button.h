@@ -23,7 +23,6 @@ public:
     // Shows this colour from now on, in a square that scales with the button;
     // false when the screen already showed it and nothing was repainted.
     bool setSquare(const QColor &colour);
-    bool hasSquare() const { return square_.isValid(); }
 
     // The inner square for a button of this size, right and bottom exclusive.
     static QRect squareFor(const QSize &size);
