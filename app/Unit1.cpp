@@ -96,6 +96,7 @@ TForm1::TForm1()
     platform_.setCellHandlers({[this] { game_.OnCellMouseDown(); },
                                [this] { game_.OnCellMouseUp(); },
                                [this] { Hide1Click(); }});
+    platform_.setRevealZoneHandler([this] { dock_.RevealCheck(); });
 
     connect(menu_.Hide1, &QAction::triggered, this, [this] { RunMenuCommand(&TForm1::Hide1Click); });
     connect(menu_.new1, &QAction::triggered, this, [this] { RunMenuCommand(&TForm1::new1Click); });

@@ -12,6 +12,19 @@ int HideStep(const play::GameState &state) { return 4 * Pace(state); }
 int RevealStep(const play::GameState &state) { return 3 * Pace(state); }
 int PauseMs(const play::GameState &state) { return 7 - state.speed; }
 
+// Marks a slide as running for as long as it lives: the event loop may run
+// while the window is shown again at its end, and must not start another.
+class SlideGuard {
+public:
+    explicit SlideGuard(bool &sliding) : sliding_(sliding) { sliding_ = true; }
+    ~SlideGuard() { sliding_ = false; }
+    SlideGuard(const SlideGuard &) = delete;
+    SlideGuard &operator=(const SlideGuard &) = delete;
+
+private:
+    bool &sliding_;
+};
+
 } // namespace
 
 int DockedLeft(const play::GameState &state, int windowWidth)
@@ -29,6 +42,8 @@ void EdgeDock::MoveTo(platform::Rect bounds, int left)
 
 void EdgeDock::SlideOut()
 {
+    const SlideGuard guard(sliding_);
+    platform_.beginWindowSlide();
     const platform::Rect start = platform_.windowBounds();
     const int step = HideStep(state_);
     const int pause = PauseMs(state_);
@@ -50,11 +65,16 @@ void EdgeDock::SlideOut()
     }
 
     platform_.hideWindow();
+    platform_.endWindowSlide();
     state_.windowShown = false;
+    platform_.watchRevealZone(RevealZone());
 }
 
 void EdgeDock::SlideIn()
 {
+    const SlideGuard guard(sliding_);
+    platform_.watchRevealZone(std::nullopt);
+    platform_.beginWindowSlide();
     platform_.showWindow();
     const platform::Rect start = platform_.windowBounds();
     const int step = RevealStep(state_);
@@ -66,23 +86,32 @@ void EdgeDock::SlideIn()
         platform_.sleep(pause);
     }
     MoveTo(start, DockedLeft(state_, start.width));
+    platform_.endWindowSlide();
 
     state_.windowShown = true;
     platform_.bringToForeground();
+}
+
+platform::Rect EdgeDock::RevealZone() const
+{
+    const platform::Rect bounds = platform_.windowBounds();
+    const int left = state_.leftSide ? 0 : state_.screenWidth - 1;
+    return {left, bounds.top, 2, bounds.height + 1};
 }
 
 bool EdgeDock::InRevealZone(platform::Point pointer) const
 {
     if (state_.windowShown)
         return false;
-    const bool onEdge = state_.leftSide ? pointer.x >= 0 && pointer.x <= 1
-                                        : pointer.x >= state_.screenWidth - 1 && pointer.x <= state_.screenWidth;
-    const platform::Rect bounds = platform_.windowBounds();
-    return onEdge && pointer.y >= bounds.top && pointer.y <= bounds.top + bounds.height;
+    const platform::Rect zone = RevealZone();
+    return pointer.x >= zone.left && pointer.x < zone.left + zone.width && pointer.y >= zone.top
+        && pointer.y < zone.top + zone.height;
 }
 
 void EdgeDock::RevealCheck()
 {
+    if (sliding_)
+        return;
     if (const std::optional<platform::Point> pointer = platform_.cursorPos(); pointer && InRevealZone(*pointer))
         SlideIn();
 }

@@ -60,6 +60,21 @@ void TimedPlatform::hideWindow()
     timed(workingNs_, [&] { inner_.hideWindow(); });
 }
 
+void TimedPlatform::beginWindowSlide()
+{
+    timed(workingNs_, [&] { inner_.beginWindowSlide(); });
+}
+
+void TimedPlatform::endWindowSlide()
+{
+    timed(workingNs_, [&] { inner_.endWindowSlide(); });
+}
+
+void TimedPlatform::watchRevealZone(const std::optional<platform::Rect> &zone)
+{
+    timed(workingNs_, [&] { inner_.watchRevealZone(zone); });
+}
+
 void TimedPlatform::bringToForeground()
 {
     timed(workingNs_, [&] { inner_.bringToForeground(); });

@@ -28,6 +28,9 @@ public:
     void setBoardAreaSize(int width, int height) override;
     void showWindow() override;
     void hideWindow() override;
+    void beginWindowSlide() override;
+    void endWindowSlide() override;
+    void watchRevealZone(const std::optional<platform::Rect> &zone) override;
     void bringToForeground() override;
     void repaintWindow() override;
     void setStatusText(int panel, const std::string &text) override;

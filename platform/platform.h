@@ -70,6 +70,16 @@ public:
     virtual void setBoardAreaSize(int width, int height) = 0;
     virtual void showWindow() = 0;
     virtual void hideWindow() = 0;
+    // A slide of the whole window across the screen edge runs between these
+    // two. Meanwhile the window's placements move a picture of it, frame
+    // included, that no window manager holds back; the window itself is
+    // hidden or shown for good at the ends.
+    virtual void beginWindowSlide() = 0;
+    virtual void endWindowSlide() = 0;
+    // While the window is hidden, the strip of the screen where the pointer
+    // brings it back: the program is told when the pointer touches it, over
+    // whatever window. Nothing stops watching.
+    virtual void watchRevealZone(const std::optional<Rect> &zone) = 0;
     virtual void bringToForeground() = 0;
     // Invalidates the whole main window and repaints it at once.
     virtual void repaintWindow() = 0;

@@ -106,6 +106,24 @@ void RecordingPlatform::hideWindow()
     record("hide-window");
 }
 
+void RecordingPlatform::beginWindowSlide()
+{
+    record("slide-begin");
+}
+
+void RecordingPlatform::endWindowSlide()
+{
+    record("slide-end");
+    if (onWindowSlideEnd)
+        onWindowSlideEnd();
+}
+
+void RecordingPlatform::watchRevealZone(const std::optional<Rect> &zone)
+{
+    revealZone = zone;
+    record(zone ? "reveal-zone " + describe(*zone) : "reveal-zone none");
+}
+
 void RecordingPlatform::bringToForeground()
 {
     record("foreground");

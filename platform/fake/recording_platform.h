@@ -24,12 +24,15 @@ public:
     // Runs while a dialog is "open"; the test decides what the player does there.
     std::map<Dialog, std::function<void()>> onDialog;
     std::function<void(const MessageBoxRequest &)> onMessageBox;
+    // Runs as a slide ends, where the real program may run its event loop.
+    std::function<void()> onWindowSlideEnd;
 
     // What the cell buttons show now.
     std::map<ButtonId, Rect> cellGeometry;
     std::map<ButtonId, std::string> cellDescription;
     std::map<int, std::string> statusText;
     bool windowVisible = true;
+    std::optional<Rect> revealZone;
 
     std::vector<std::string> callsStartingWith(const std::string &prefix) const;
     int sleptMilliseconds() const;
@@ -47,6 +50,9 @@ public:
     void setBoardAreaSize(int width, int height) override;
     void showWindow() override;
     void hideWindow() override;
+    void beginWindowSlide() override;
+    void endWindowSlide() override;
+    void watchRevealZone(const std::optional<Rect> &zone) override;
     void bringToForeground() override;
     void repaintWindow() override;
     void setStatusText(int panel, const std::string &text) override;

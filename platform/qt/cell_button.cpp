@@ -64,8 +64,12 @@ void CellButton::resizeEvent(QResizeEvent *event)
 }
 
 // Every mouse button picks a cell, so the press is taken whichever button it was.
+// A click handled once the window has slid off and hidden was made while it
+// still stood on the screen: there is no cell under the pointer any more.
 void CellButton::mousePressEvent(QMouseEvent *event)
 {
+    if (!window()->isVisible())
+        return;
     QPushButton::mousePressEvent(event);
     event->accept();
     if (handlers_.mouseDown)
@@ -74,6 +78,8 @@ void CellButton::mousePressEvent(QMouseEvent *event)
 
 void CellButton::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (!window()->isVisible())
+        return;
     QPushButton::mouseReleaseEvent(event);
     event->accept();
     if (handlers_.mouseUp)

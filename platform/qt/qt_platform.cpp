@@ -2,18 +2,22 @@
 // or a paint is on the screen when the call returns.
 #include "qt_platform.h"
 
+#include "x11_reveal_zone.h"
+#include "x11_slide_picture.h"
 #include "x11_window_state.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QThread>
 #include <QUrl>
+#include <QWindow>
 
 namespace platform {
 
@@ -34,7 +38,16 @@ QtPlatform::QtPlatform(QWidget *window, QWidget *menuBar, QWidget *boardArea, QW
     , statusBar_(statusBar)
     , statusPanels_(statusPanels)
     , settings_(QStringLiteral("Quennick Software"), QStringLiteral("Tamblor"))
+    , slidePicture_(std::make_unique<SlidePicture>())
+    , revealZone_(std::make_unique<RevealZoneWatch>())
 {
+}
+
+QtPlatform::~QtPlatform() = default;
+
+void QtPlatform::setRevealZoneHandler(std::function<void()> touched)
+{
+    revealZone_->setTouchedHandler(std::move(touched));
 }
 
 ButtonId QtPlatform::createCellButton(const Rect &geometry)
@@ -100,17 +113,33 @@ FrameExtents QtPlatform::frame() const
 
 Rect QtPlatform::windowBounds() const
 {
+    if (pictureSlides_)
+        return slideBounds_;
+    if (hiddenBounds_)
+        return *hiddenBounds_;
     const FrameExtents extents = frame();
     const QRect client = window_->geometry();
     return {client.left() - extents.left, client.top() - extents.top,
             client.width() + extents.left + extents.right, client.height() + extents.top + extents.bottom};
 }
 
+void QtPlatform::setWindowBounds(const Rect &bounds)
+{
+    if (pictureSlides_) {
+        slideBounds_ = bounds;
+        slidePicture_->moveTo({bounds.left, bounds.top});
+        return;
+    }
+    if (hiddenBounds_)
+        hiddenBounds_ = bounds;
+    placeWindow(bounds);
+}
+
 // The window's size is fixed, so new bounds move it. The client area is
 // placed by the frame known here: the window manager takes a client position
 // literally, while Qt's own guess of the frame can be stale for a moment after
 // the window is mapped again.
-void QtPlatform::setWindowBounds(const Rect &bounds)
+void QtPlatform::placeWindow(const Rect &bounds)
 {
     const FrameExtents extents = frame();
     window_->setGeometry(QRect(QPoint(bounds.left + extents.left, bounds.top + extents.top), window_->size()));
@@ -128,12 +157,95 @@ void QtPlatform::setBoardAreaSize(int width, int height)
 
 void QtPlatform::showWindow()
 {
+    if (pictureSlides_) {
+        shownAfterSlide_ = true;
+        return;
+    }
+    hiddenBounds_.reset();
     window_->show();
 }
 
+// Some window managers move a window they let go of to where its frame stood,
+// and Qt then reports that place: a hidden window keeps the bounds it had.
 void QtPlatform::hideWindow()
 {
+    hiddenBounds_ = windowBounds();
+    shownAfterSlide_ = false;
     window_->hide();
+}
+
+// Where no picture can be taken (off X11), the window slides itself.
+void QtPlatform::beginWindowSlide()
+{
+    const Rect bounds = windowBounds();
+    const FrameExtents extents = frame();
+    pictureSlides_ = slidePicture_->take(window_, bounds, {extents.left, extents.top});
+    if (!pictureSlides_)
+        return;
+    slideBounds_ = bounds;
+    shownAfterSlide_ = window_->isVisible();
+    if (shownAfterSlide_) {
+        // The picture covers the window before the window goes. A compositor
+        // would play its closing animation beneath the sliding picture:
+        // there is nothing to see of a window that has no opacity.
+        slidePicture_->moveTo({bounds.left, bounds.top});
+        window_->setWindowOpacity(0);
+        window_->hide();
+    }
+}
+
+void QtPlatform::endWindowSlide()
+{
+    if (!pictureSlides_)
+        return;
+    pictureSlides_ = false;
+    if (shownAfterSlide_) {
+        showWhereSlideEnded();
+        slidePicture_->hideOverShownWindow();
+    } else {
+        // The hidden window stands where the slide left it, beyond the edge,
+        // so that no late input finds a cell under the pointer.
+        placeWindow(slideBounds_);
+        slidePicture_->hide();
+    }
+}
+
+// The picture stays on top until the window stands where it ended, painted:
+// a window manager places a window that is mapped again by rules of its own,
+// and a window is painted only once the event loop runs. User input waits
+// until the slide is over, as it does during the frames. Where the window
+// stands is asked of the X server: Qt learns of the manager's placement only
+// from events still to come.
+void QtPlatform::showWhereSlideEnded()
+{
+    hiddenBounds_.reset();
+    placeWindow(slideBounds_);
+    window_->setWindowOpacity(1);
+    window_->show();
+    const auto settle = [](const std::function<bool()> &done, int timeoutMs) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < timeoutMs)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    };
+    settle([this] { return window_->windowHandle() && window_->windowHandle()->isExposed(); }, 2000);
+    const FrameExtents extents = frame();
+    const Point wanted{slideBounds_.left + extents.left, slideBounds_.top + extents.top};
+    const auto standsWhereWanted = [this, wanted] {
+        const std::optional<Point> client = clientPosition(window_);
+        return !client || *client == wanted;
+    };
+    if (!standsWhereWanted()) {
+        requestClientPosition(window_, wanted);
+        settle(standsWhereWanted, 500);
+    }
+    window_->repaint();
+    flushWindowSystem();
+}
+
+void QtPlatform::watchRevealZone(const std::optional<Rect> &zone)
+{
+    revealZone_->watch(zone, window_->devicePixelRatio());
 }
 
 void QtPlatform::bringToForeground()

@@ -8,7 +8,9 @@
 #include <QSettings>
 
 #include <array>
+#include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 class QDialog;
@@ -17,14 +19,20 @@ class QWidget;
 
 namespace platform {
 
+class RevealZoneWatch;
+class SlidePicture;
+
 class QtPlatform : public Platform {
 public:
     // The window stacks menu bar, board area and status bar. The cell buttons
     // become children of the board area; the status texts go to the panels.
     QtPlatform(QWidget *window, QWidget *menuBar, QWidget *boardArea, QWidget *statusBar,
                std::array<QLabel *, 2> statusPanels);
+    ~QtPlatform() override;
 
     void setCellHandlers(const CellButton::Handlers &handlers) { cellHandlers_ = handlers; }
+    // Runs when the pointer touches the watched reveal zone.
+    void setRevealZoneHandler(std::function<void()> touched);
     void setDialog(Dialog dialog, QDialog *form) { dialogs_[dialog] = form; }
     CellButton *cellButton(ButtonId button) const { return buttons_.at(button); }
 
@@ -40,6 +48,9 @@ public:
     void setBoardAreaSize(int width, int height) override;
     void showWindow() override;
     void hideWindow() override;
+    void beginWindowSlide() override;
+    void endWindowSlide() override;
+    void watchRevealZone(const std::optional<Rect> &zone) override;
     void bringToForeground() override;
     void repaintWindow() override;
     void setStatusText(int panel, const std::string &text) override;
@@ -58,6 +69,11 @@ public:
 
 private:
     FrameExtents frame() const;
+    // Moves the window itself, its client area placed by the known frame.
+    void placeWindow(const Rect &bounds);
+    // Shows the window where the slide ended, once the window manager has
+    // framed and placed it and it has painted itself.
+    void showWhereSlideEnded();
 
     QWidget *window_;
     QWidget *menuBar_;
@@ -69,6 +85,14 @@ private:
     std::map<Dialog, QDialog *> dialogs_;
     QSettings settings_;
     mutable FrameExtents knownFrame_;
+
+    // While a slide runs with a picture standing in for the window.
+    std::unique_ptr<SlidePicture> slidePicture_;
+    bool pictureSlides_ = false;
+    bool shownAfterSlide_ = false;
+    Rect slideBounds_;
+    std::optional<Rect> hiddenBounds_;
+    std::unique_ptr<RevealZoneWatch> revealZone_;
 };
 
 // A message box shown the way the request asks; returns when it is closed.

@@ -1,5 +1,7 @@
-// Keeps a top-level window out of the taskbar and the pager on X11.
+// What the X11 window manager and server say of the main window, and what it asks of them.
 #pragma once
+
+#include "platform/platform.h"
 
 #include <optional>
 
@@ -22,6 +24,15 @@ struct FrameExtents {
     int bottom = 0;
 };
 std::optional<FrameExtents> frameExtents(QWidget *window);
+
+// Where the window's client area stands on the screen, asked of the X server
+// itself: Qt's own record lags behind a window that was just mapped or moved,
+// and some managers report a mapped window's position relative to its frame
+// for a while. Nothing off X11 or for a window that isn't mapped.
+std::optional<Point> clientPosition(QWidget *window);
+// Asks for the client area at this screen position, even where Qt believes
+// the window stands there already.
+void requestClientPosition(QWidget *window, Point position);
 
 // Sends the requests made so far to the X server, so that a window moved or
 // painted inside a blocking loop reaches the screen at once.

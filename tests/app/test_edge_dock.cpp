@@ -50,6 +50,7 @@ private Q_SLOTS:
     void slideFromAnywhere();
     void revealZone_data();
     void revealZone();
+    void noRevealDuringSlide();
 };
 
 void TestEdgeDock::workedExample_data()
@@ -90,11 +91,16 @@ void TestEdgeDock::workedExample()
     QStringList expected = slideFrames(firstFrame, step, count, 4, finalLeft, fake.bounds);
     if (slideIn) {
         dock.SlideIn();
-        expected.prepend(QStringLiteral("show-window"));
-        expected << QStringLiteral("foreground");
+        expected = QStringList{QStringLiteral("reveal-zone none"), QStringLiteral("slide-begin"),
+                               QStringLiteral("show-window")}
+            + expected;
+        expected << QStringLiteral("slide-end") << QStringLiteral("foreground");
     } else {
         dock.SlideOut();
-        expected << QStringLiteral("hide-window");
+        expected.prepend(QStringLiteral("slide-begin"));
+        // The edge columns at the hidden window's height, both ends included.
+        expected << QStringLiteral("hide-window") << QStringLiteral("slide-end")
+                 << QStringLiteral("reveal-zone %1,150 2x323").arg(leftSide ? 0 : W - 1);
     }
 
     QCOMPARE(recorded(fake), expected);
@@ -187,16 +193,15 @@ void TestEdgeDock::slideFromAnywhere()
     app::EdgeDock dock(state, fake);
 
     dock.SlideOut();
-    QStringList expected =
+    const QStringList frames =
         slideFrames(startLeft, leftSide ? -24 : 24, hideFrames, 4, leftSide ? -266 : W, fake.bounds);
-    expected << QStringLiteral("hide-window");
-    QCOMPARE(recorded(fake), expected);
+    QCOMPARE(recorded(fake).mid(1, frames.size()), frames);
 
     fake.clearCalls();
     dock.SlideIn();
-    const QStringList revealed = recorded(fake);
-    QCOMPARE(revealed.at(1), bounds(leftSide ? -266 : W, top, 266, 322));
-    QCOMPARE(revealed.at(revealed.size() - 2), bounds(dockedLeft, top, 266, 322));
+    const QStringList revealed = recorded(fake).filter(QStringLiteral("bounds "));
+    QCOMPARE(revealed.constFirst(), bounds(leftSide ? -266 : W, top, 266, 322));
+    QCOMPARE(revealed.constLast(), bounds(dockedLeft, top, 266, 322));
 }
 
 void TestEdgeDock::revealZone_data()
@@ -246,12 +251,32 @@ void TestEdgeDock::revealZone()
     dock.RevealCheck();
 
     if (reveals) {
-        QCOMPARE(recorded(fake).constFirst(), QStringLiteral("show-window"));
+        QVERIFY(recorded(fake).contains(QStringLiteral("show-window")));
         QCOMPARE(recorded(fake).constLast(), QStringLiteral("foreground"));
     } else {
         QCOMPARE(recorded(fake), QStringList());
     }
     QCOMPARE(state.windowShown, shown || reveals);
+}
+
+// The window is shown again at the end of a reveal, and the event loop may
+// run meanwhile: a tick or a touch of the zone then must not start a second
+// slide inside the first.
+void TestEdgeDock::noRevealDuringSlide()
+{
+    play::GameState state;
+    state.screenWidth = W;
+    state.windowShown = false;
+    platform::RecordingPlatform fake;
+    fake.bounds = {W, 150, 266, 322};
+    fake.cursor = platform::Point{W - 1, 300};
+    app::EdgeDock dock(state, fake);
+    fake.onWindowSlideEnd = [&dock] { dock.RevealCheck(); };
+
+    dock.RevealCheck();
+
+    QCOMPARE(int(fake.callsStartingWith("slide-begin").size()), 1);
+    QVERIFY(state.windowShown);
 }
 
 QTEST_GUILESS_MAIN(TestEdgeDock)

@@ -1,0 +1,241 @@
+// The slide's stand-in: a window the manager leaves alone, whose background is
+// the picture, so that the X server itself paints every part of it that comes
+// onto the screen while the program is busy sliding.
+#include "x11_slide_picture.h"
+
+#include "x11_connection.h"
+
+#include <xcb/shape.h>
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace platform {
+
+namespace {
+
+// Client images are handed over as Qt's 32-bit RGB, which is the X server's
+// own pixel layout on a little-endian true-colour screen of depth 24 or 32.
+bool takesQtImagesAsTheyAre(xcb_connection_t *connection)
+{
+    const xcb_setup_t *setup = xcb_get_setup(connection);
+    const xcb_screen_t *screen = x11::screen(connection);
+    if (setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST || (screen->root_depth != 24 && screen->root_depth != 32))
+        return false;
+    for (auto formats = xcb_setup_pixmap_formats_iterator(setup); formats.rem; xcb_format_next(&formats)) {
+        if (formats.data->depth == screen->root_depth)
+            return formats.data->bits_per_pixel == 32 && formats.data->scanline_pad == 32;
+    }
+    return false;
+}
+
+// The window that the manager put around ours: our top-level's ancestor
+// just below the root (the window itself where nobody framed it).
+xcb_window_t outermostWindow(xcb_connection_t *connection, xcb_window_t window)
+{
+    for (;;) {
+        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+        if (!tree)
+            return window;
+        const xcb_window_t parent = tree->parent;
+        const xcb_window_t root = tree->root;
+        std::free(tree);
+        if (parent == root || parent == XCB_NONE)
+            return window;
+        window = parent;
+    }
+}
+
+std::optional<Point> rootPosition(xcb_connection_t *connection, xcb_window_t window)
+{
+    const xcb_window_t root = x11::screen(connection)->root;
+    xcb_translate_coordinates_reply_t *reply =
+        xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, window, root, 0, 0), nullptr);
+    if (!reply)
+        return std::nullopt;
+    const Point position{reply->dst_x, reply->dst_y};
+    std::free(reply);
+    return position;
+}
+
+} // namespace
+
+namespace {
+
+// Longer than the window-opening animations of the usual compositors.
+constexpr int CompositorAnimationMs = 400;
+
+} // namespace
+
+SlidePicture::SlidePicture()
+{
+    lingering_.setSingleShot(true);
+    QObject::connect(&lingering_, &QTimer::timeout, &lingering_, [this] { hide(); });
+}
+
+SlidePicture::~SlidePicture()
+{
+    if (!connection_ || x11::connection() != connection_)
+        return;
+    if (window_ != XCB_NONE)
+        xcb_destroy_window(connection_, window_);
+    if (pixmap_ != XCB_NONE)
+        xcb_free_pixmap(connection_, pixmap_);
+    if (gc_ != XCB_NONE)
+        xcb_free_gc(connection_, gc_);
+    xcb_flush(connection_);
+}
+
+bool SlidePicture::take(QWidget *window, const Rect &outer, Point clientOffset)
+{
+    lingering_.stop();
+    if (!prepare(window, outer))
+        return false;
+    if (window->isVisible()) {
+        copyFrameFromScreen(window, outer);
+        hasFrame_ = true;
+    } else if (!hasFrame_) {
+        // Never seen on the screen: a plain face around the client area.
+        const QColor face = window->palette().color(QPalette::Window);
+        const uint32_t colour = face.rgb() & 0xffffffu;
+        xcb_change_gc(connection_, gc_, XCB_GC_FOREGROUND, &colour);
+        const xcb_rectangle_t all{0, 0, static_cast<uint16_t>(width_), static_cast<uint16_t>(height_)};
+        xcb_poly_fill_rectangle(connection_, pixmap_, gc_, 1, &all);
+    }
+    putClientArea(window, clientOffset);
+
+    // A background pixmap may be copied when it is set: set it anew, now
+    // that the picture is complete.
+    xcb_change_window_attributes(connection_, window_, XCB_CW_BACK_PIXMAP, &pixmap_);
+    if (mapped_)
+        xcb_clear_area(connection_, 0, window_, 0, 0, 0, 0);
+    xcb_flush(connection_);
+    return true;
+}
+
+// Makes the pixmap, its stand-in window and the drawing context, once per size.
+bool SlidePicture::prepare(QWidget *window, const Rect &outer)
+{
+    xcb_connection_t *connection = x11::connection();
+    if (!connection || !window || !takesQtImagesAsTheyAre(connection) || outer.width <= 0 || outer.height <= 0)
+        return false;
+    ratio_ = window->devicePixelRatio();
+    const int width = qRound(outer.width * ratio_);
+    const int height = qRound(outer.height * ratio_);
+    if (connection == connection_ && width == width_ && height == height_)
+        return true;
+
+    if (connection_ == connection) {
+        xcb_destroy_window(connection_, window_);
+        xcb_free_pixmap(connection_, pixmap_);
+        xcb_free_gc(connection_, gc_);
+    }
+    connection_ = connection;
+    width_ = width;
+    height_ = height;
+    mapped_ = false;
+    hasFrame_ = false;
+
+    xcb_screen_t *screen = x11::screen(connection_);
+    pixmap_ = xcb_generate_id(connection_);
+    xcb_create_pixmap(connection_, screen->root_depth, pixmap_, screen->root, static_cast<uint16_t>(width_),
+                      static_cast<uint16_t>(height_));
+
+    // The frame is read with everything inside it, client window included.
+    gc_ = xcb_generate_id(connection_);
+    const uint32_t gcValues[] = {XCB_SUBWINDOW_MODE_INCLUDE_INFERIORS, 0};
+    xcb_create_gc(connection_, gc_, pixmap_, XCB_GC_SUBWINDOW_MODE | XCB_GC_GRAPHICS_EXPOSURES, gcValues);
+
+    window_ = xcb_generate_id(connection_);
+    const uint32_t windowValues[] = {pixmap_, 1};
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, 0, 0, static_cast<uint16_t>(width_),
+                      static_cast<uint16_t>(height_), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                      XCB_CW_BACK_PIXMAP | XCB_CW_OVERRIDE_REDIRECT, windowValues);
+    // The picture takes no input: a click goes to whatever lies beneath it,
+    // the window itself once it is shown again.
+    xcb_shape_rectangles(connection_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, window_, 0, 0,
+                         0, nullptr);
+    return true;
+}
+
+// The frame as the window manager drew it. The manager's frame window holds
+// it with or without a compositor, also under XWayland where the root window
+// shows nothing.
+void SlidePicture::copyFrameFromScreen(QWidget *window, const Rect &outer)
+{
+    const xcb_window_t frame = outermostWindow(connection_, static_cast<xcb_window_t>(window->winId()));
+    const std::optional<Point> frameAt = rootPosition(connection_, frame);
+    if (!frameAt)
+        return;
+    const int sourceX = qRound(outer.left * ratio_) - frameAt->x;
+    const int sourceY = qRound(outer.top * ratio_) - frameAt->y;
+    xcb_copy_area(connection_, frame, pixmap_, gc_, static_cast<int16_t>(sourceX), static_cast<int16_t>(sourceY), 0, 0,
+                  static_cast<uint16_t>(width_), static_cast<uint16_t>(height_));
+}
+
+// The client area as the window paints it, which is right even where another
+// window covers it on the screen, or when it is hidden.
+void SlidePicture::putClientArea(QWidget *window, Point clientOffset)
+{
+    const QImage client = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int left = qRound(clientOffset.x * ratio_);
+    const int top = qRound(clientOffset.y * ratio_);
+    const int width = std::min<int>(client.width(), width_ - left);
+    if (width <= 0 || left < 0 || top < 0)
+        return;
+
+    // One request may carry only so many bytes: send the rows in bands.
+    const uint8_t depth = x11::screen(connection_)->root_depth;
+    const auto stride = static_cast<uint32_t>(client.bytesPerLine());
+    const uint32_t requestBytes = xcb_get_maximum_request_length(connection_) * 4;
+    const int bandRows = std::max<int>(1, static_cast<int>((requestBytes - 64) / stride));
+    const int rows = std::min<int>(client.height(), height_ - top);
+    for (int row = 0; row < rows; row += bandRows) {
+        const int band = std::min(bandRows, rows - row);
+        // The full stride is sent, so the band is as wide as the image;
+        // the pixmap clips what lies beyond the picture.
+        xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap_, gc_, static_cast<uint16_t>(stride / 4),
+                      static_cast<uint16_t>(band), static_cast<int16_t>(left), static_cast<int16_t>(top + row), 0, depth,
+                      stride * static_cast<uint32_t>(band), client.constScanLine(row));
+    }
+}
+
+void SlidePicture::moveTo(Point outerTopLeft)
+{
+    if (window_ == XCB_NONE)
+        return;
+    const uint32_t position[] = {static_cast<uint32_t>(qRound(outerTopLeft.x * ratio_)),
+                                 static_cast<uint32_t>(qRound(outerTopLeft.y * ratio_))};
+    xcb_configure_window(connection_, window_, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, position);
+    if (!mapped_) {
+        const uint32_t above = XCB_STACK_MODE_ABOVE;
+        xcb_configure_window(connection_, window_, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+        xcb_map_window(connection_, window_);
+        mapped_ = true;
+    }
+    xcb_flush(connection_);
+}
+
+void SlidePicture::hideOverShownWindow()
+{
+    if (mapped_ && x11::compositorRuns(connection_))
+        lingering_.start(CompositorAnimationMs);
+    else
+        hide();
+}
+
+void SlidePicture::hide()
+{
+    lingering_.stop();
+    if (!mapped_)
+        return;
+    xcb_unmap_window(connection_, window_);
+    xcb_flush(connection_);
+    mapped_ = false;
+}
+
+} // namespace platform

@@ -1,0 +1,56 @@
+// A picture of the main window, frame included, that slides across the
+// screen edge in the window's place. Window managers keep the windows they
+// manage on the screen, or part of them; a window they don't manage goes
+// wherever it is put, so the picture is one of those.
+#pragma once
+
+#include "platform/platform.h"
+
+#include <QTimer>
+
+#include <xcb/xcb.h>
+
+class QWidget;
+
+namespace platform {
+
+class SlidePicture {
+public:
+    SlidePicture();
+    ~SlidePicture();
+    SlidePicture(const SlidePicture &) = delete;
+    SlidePicture &operator=(const SlidePicture &) = delete;
+
+    // Takes the window's frame as the screen shows it and its client area as
+    // the window paints it, for a window whose outer frame is `outer` with the
+    // client area at `clientOffset` inside it. A picture taken earlier keeps
+    // its frame when the window is hidden now: only the client area is new.
+    // False off X11 and on displays whose pixels it doesn't know.
+    bool take(QWidget *window, const Rect &outer, Point clientOffset);
+    // Puts the picture on the screen at this outer position, above every window.
+    void moveTo(Point outerTopLeft);
+    void hide();
+    // Hides the picture once the window it stood for is on the screen in its
+    // place. A compositing manager may still be fading or zooming the window
+    // in: the picture, which looks the same and takes no input, stays on top
+    // until that is over.
+    void hideOverShownWindow();
+
+private:
+    bool prepare(QWidget *window, const Rect &outer);
+    void copyFrameFromScreen(QWidget *window, const Rect &outer);
+    void putClientArea(QWidget *window, Point clientOffset);
+
+    xcb_connection_t *connection_ = nullptr;
+    xcb_window_t window_ = XCB_NONE;
+    xcb_pixmap_t pixmap_ = XCB_NONE;
+    xcb_gcontext_t gc_ = XCB_NONE;
+    int width_ = 0;  // device pixels
+    int height_ = 0; // device pixels
+    double ratio_ = 1;
+    bool mapped_ = false;
+    bool hasFrame_ = false;
+    QTimer lingering_;
+};
+
+} // namespace platform
