@@ -171,8 +171,11 @@ void DesktopTest::startDocked(DockedProgram &program, DockSide side, int sizeCod
     QVERIFY2(program.window, "no managed window titled \"Tamblor\"");
     QTRY_VERIFY_WITH_TIMEOUT(!outerFrame(program.window).isNull(), WaitMs);
     const QSize frameSize = outerFrame(program.window).size();
-    const int clientWidth = clientRect(program.window)->width();
-    QCOMPARE(clientWidth, 8 * cellSizeOf(sizeCode) + 26);
+    const std::optional<QRect> client = clientRect(program.window);
+    QVERIFY(client);
+    const std::optional<BoardLayout> layout = boardLayoutOf(*client);
+    QVERIFY(layout);
+    QCOMPARE(layout->cellSize, cellSizeOf(sizeCode));
     program.docked = dockedFrame(frameSize, side);
     QTRY_COMPARE_WITH_TIMEOUT(frameText(outerFrame(program.window)), frameText(program.docked), WaitMs);
     QTRY_VERIFY2_WITH_TIMEOUT(hasNoTaskbarEntry(program.window), qPrintable(netWmState(program.window).join(", ")),
@@ -182,10 +185,6 @@ void DesktopTest::startDocked(DockedProgram &program, DockSide side, int sizeCod
     QVERIFY(activateWindow(program.window));
     QTRY_COMPARE_WITH_TIMEOUT(focusedWindow(), program.window, WaitMs);
     QVERIFY(pressKeys({QStringLiteral("F2")}));
-    const std::optional<QRect> client = clientRect(program.window);
-    QVERIFY(client);
-    const std::optional<BoardLayout> layout = boardLayoutOf(*client);
-    QVERIFY(layout);
     QVERIFY2(waitForBoard(*layout, *client), "no board dealt on the screen");
     program.dockedPicture = grabUntilStill(program.docked, 300, WaitMs).image;
     QVERIFY(!program.dockedPicture.isNull());
@@ -197,9 +196,9 @@ void DesktopTest::hideWatched(DockedProgram &program, DockSide side, int step)
     band.start();
     QVERIFY(pressKeys({QStringLiteral("Escape")}));
     const QList<QImage> pictures = band.stopWhenStill(SlideOverMs, WaitMs);
-    const QString problem
-        = slideProblem(filmOf(pictures, program.dockedPicture, program.emptyBand, side), program.docked.width(),
-                       step, Slide::Out);
+    const QString problem = slideProblem(
+        filmOf(pictures, band.rowsOf(program.dockedPicture), band.rowsOf(program.emptyBand), side),
+        program.docked.width(), step, Slide::Out);
     QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("hide: ") + problem));
     QTRY_VERIFY_WITH_TIMEOUT(!isMapped(program.window), WaitMs);
 }
@@ -210,9 +209,9 @@ void DesktopTest::revealWatched(DockedProgram &program, DockSide side, int step)
     band.start();
     QVERIFY(moveMouse(revealPoint(program.docked, side)));
     const QList<QImage> pictures = band.stopWhenStill(SlideOverMs, WaitMs);
-    const QString problem
-        = slideProblem(filmOf(pictures, program.dockedPicture, program.emptyBand, side), program.docked.width(),
-                       step, Slide::In);
+    const QString problem = slideProblem(
+        filmOf(pictures, band.rowsOf(program.dockedPicture), band.rowsOf(program.emptyBand), side),
+        program.docked.width(), step, Slide::In);
     QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("reveal: ") + problem));
 
     QTRY_VERIFY_WITH_TIMEOUT(isMapped(program.window), WaitMs);

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <memory>
@@ -19,13 +20,18 @@ namespace {
 
 constexpr int PollGapMs = 5;
 
-// The pixels of an area of a drawable, in the drawable's own coordinates;
-// null when the server refuses.
-QImage imageOf(xcb_drawable_t drawable, const QRect &area)
+std::atomic<bool> rootReadable{true};
+
+xcb_get_image_cookie_t askImage(xcb_drawable_t drawable, const QRect &area)
+{
+    return xcb_get_image(xcbDisplay().connection, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, area.x(), area.y(),
+                         area.width(), area.height(), ~0u);
+}
+
+// The pixels asked for, null when the server refused.
+QImage imageFrom(xcb_get_image_cookie_t cookie, const QRect &area)
 {
     const XcbDisplay display = xcbDisplay();
-    const xcb_get_image_cookie_t cookie = xcb_get_image(display.connection, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable,
-                                                        area.x(), area.y(), area.width(), area.height(), ~0u);
     // An error fetched with the reply stays out of the connection's event queue.
     xcb_generic_error_t *error = nullptr;
     const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
@@ -44,6 +50,13 @@ QImage imageOf(xcb_drawable_t drawable, const QRect &area)
             line[x] |= 0xff000000u;
     }
     return pixels;
+}
+
+// The pixels of an area of a drawable, in the drawable's own coordinates;
+// null when the server refuses.
+QImage imageOf(xcb_drawable_t drawable, const QRect &area)
+{
+    return imageFrom(askImage(drawable, area), area);
 }
 
 // A rootless X server (Xwayland) has no picture of its root window: the
@@ -76,13 +89,39 @@ Screenshot grabScreen(const QRect &area)
     const QRect wanted = area.isNull() ? whole : area;
     if (!whole.contains(wanted))
         return {};
-    static std::atomic<bool> rootReadable{true};
     if (rootReadable) {
         if (QImage pixels = imageOf(display.screen->root, wanted); !pixels.isNull())
             return Screenshot{pixels, wanted.topLeft()};
         rootReadable = false;
     }
     return Screenshot{composedFromTopLevels(wanted), wanted.topLeft()};
+}
+
+QImage grabScreenRows(int left, int width, const QList<int> &rows)
+{
+    QImage picked(width, int(rows.size()), QImage::Format_RGB32);
+    if (rootReadable) {
+        // Asked together, the rows are read in one turn of the server.
+        const xcb_window_t root = xcbDisplay().screen ? xcbDisplay().screen->root : 0;
+        QList<xcb_get_image_cookie_t> cookies;
+        for (const int y : rows)
+            cookies << askImage(root, QRect(left, y, width, 1));
+        bool complete = root != 0;
+        for (int i = 0; i < rows.size(); ++i) {
+            const QImage row = imageFrom(cookies[i], QRect(left, rows[i], width, 1));
+            complete = complete && !row.isNull();
+            if (complete)
+                std::copy_n(row.constScanLine(0), width * 4, picked.scanLine(i));
+        }
+        if (complete)
+            return picked;
+    }
+    const Screenshot band = grabScreen(QRect(left, rows.first(), width, rows.last() - rows.first() + 1));
+    if (band.isNull())
+        return {};
+    for (int i = 0; i < rows.size(); ++i)
+        std::copy_n(band.image.constScanLine(rows[i] - rows.first()), width * 4, picked.scanLine(i));
+    return picked;
 }
 
 Screenshot grabUntil(const QRect &area, const std::function<bool(const Screenshot &)> &test, int timeoutMs)

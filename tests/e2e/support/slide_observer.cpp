@@ -22,6 +22,7 @@ constexpr int MinimumFramesBetween = 4;
 // A gap between grabs, so that the program and the server keep running.
 constexpr int GrabGapUs = 200;
 constexpr int MaxPictures = 5000;
+constexpr int RowsPerPicture = 24;
 
 bool samePixel(QRgb a, QRgb b)
 {
@@ -66,7 +67,19 @@ qint64 nowMs()
 
 } // namespace
 
-BandRecorder::BandRecorder(const QRect &band) : band_(band) {}
+BandRecorder::BandRecorder(const QRect &band) : band_(band)
+{
+    for (int i = 0; i < RowsPerPicture; ++i)
+        rows_ << band.top() + i * (band.height() - 1) / (RowsPerPicture - 1);
+}
+
+QImage BandRecorder::rowsOf(const QImage &wholeBand) const
+{
+    QImage picked(wholeBand.width(), int(rows_.size()), QImage::Format_RGB32);
+    for (int i = 0; i < rows_.size(); ++i)
+        std::copy_n(wholeBand.constScanLine(rows_[i] - band_.top()), wholeBand.width() * 4, picked.scanLine(i));
+    return picked;
+}
 
 BandRecorder::~BandRecorder()
 {
@@ -77,7 +90,7 @@ BandRecorder::~BandRecorder()
 
 void BandRecorder::start()
 {
-    pictures_ << grabScreen(band_).image;
+    pictures_ << grabScreenRows(band_.left(), band_.width(), rows_);
     lastChangeMs_ = -1;
     thread_ = std::thread([this] { record(); });
 }
@@ -85,7 +98,7 @@ void BandRecorder::start()
 void BandRecorder::record()
 {
     while (!stop_ && pictures_.size() < MaxPictures) {
-        const QImage picture = grabScreen(band_).image;
+        const QImage picture = grabScreenRows(band_.left(), band_.width(), rows_);
         if (!picture.isNull() && picture != pictures_.last()) {
             pictures_ << picture;
             lastChangeMs_ = nowMs();

@@ -18,10 +18,16 @@ namespace e2e {
 enum class DockSide { Right, Left };
 enum class Slide { Out, In };
 
-// Records every new picture that a screen area shows, from start() on.
+// Records every new picture that a screen area shows, from start() on. A
+// picture holds a few rows spread over the area's height, from the top row to
+// the bottom one: all of them are read in one go, fast enough to see every
+// frame of a slide.
 class BandRecorder {
 public:
     explicit BandRecorder(const QRect &band);
+
+    // The same rows of a picture of the whole area.
+    QImage rowsOf(const QImage &wholeBand) const;
     ~BandRecorder();
     BandRecorder(const BandRecorder &) = delete;
     BandRecorder &operator=(const BandRecorder &) = delete;
@@ -36,6 +42,7 @@ private:
     void record();
 
     QRect band_;
+    QList<int> rows_;
     std::thread thread_;
     std::atomic<bool> stop_{false};
     std::atomic<qint64> lastChangeMs_{-1};
