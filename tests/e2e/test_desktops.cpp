@@ -94,6 +94,20 @@ bool hasNoTaskbarEntry(WindowId window)
     return state.contains(SkipTaskbar) && state.contains(SkipPager);
 }
 
+// icewm and fluxbox draw a taskbar of their own along the bottom of the
+// screen: a button for a window shows in its middle, where no clock stands.
+bool hasOwnTaskbar()
+{
+    const QString desktop = qEnvironmentVariable("TAMBLOR_DESKTOP");
+    return desktop == QStringLiteral("icewm") || desktop == QStringLiteral("fluxbox");
+}
+
+QImage ownTaskbarPicture()
+{
+    const QSize screen = screenSize();
+    return grabUntilStill(QRect(300, screen.height() - 18, 700, 16), 500, WaitMs).image;
+}
+
 // The pointer on the edge column at the height of the hidden window.
 QPoint revealPoint(const QRect &docked, DockSide side)
 {
@@ -129,6 +143,7 @@ struct DockedProgram {
     QRect docked;
     QImage dockedPicture;
     QImage emptyBand;
+    QImage taskbarWithout; // the manager's own taskbar before the program ran
 };
 
 } // namespace
@@ -165,6 +180,8 @@ void DesktopTest::startDocked(DockedProgram &program, DockSide side, int sizeCod
     // The desktop where the window will stand, before it does.
     const Screenshot desktop = grabScreen();
     QVERIFY(!desktop.isNull());
+    if (hasOwnTaskbar())
+        program.taskbarWithout = ownTaskbarPicture();
 
     QVERIFY(program.run.start());
     program.window = waitForManagedMainWindow(program.run);
@@ -181,6 +198,8 @@ void DesktopTest::startDocked(DockedProgram &program, DockSide side, int sizeCod
     QTRY_VERIFY2_WITH_TIMEOUT(hasNoTaskbarEntry(program.window), qPrintable(netWmState(program.window).join(", ")),
                               WaitMs);
     program.emptyBand = desktop.crop(program.docked);
+    if (hasOwnTaskbar())
+        QVERIFY2(ownTaskbarPicture() == program.taskbarWithout, "a button for the program in the taskbar");
 
     QVERIFY(activateWindow(program.window));
     QTRY_COMPARE_WITH_TIMEOUT(focusedWindow(), program.window, WaitMs);
@@ -220,7 +239,9 @@ void DesktopTest::revealWatched(DockedProgram &program, DockSide side, int step)
     // A hide clears the taskbar state; it must be back.
     QTRY_VERIFY2_WITH_TIMEOUT(hasNoTaskbarEntry(program.window), qPrintable(netWmState(program.window).join(", ")),
                               WaitMs);
-    // Still the same managed window under the program's title, and nothing else managed of it.
+    if (hasOwnTaskbar())
+        QVERIFY2(ownTaskbarPicture() == program.taskbarWithout, "a button for the program in the taskbar");
+    // Still the same managed window under the program's title.
     QCOMPARE(managedMainWindow(program.run), program.window);
     // Away from the edge again, so that the window stays when hidden next.
     const QSize screen = screenSize();
