@@ -19,6 +19,7 @@
 #include "main_window_layout.h"
 #include "program_run.h"
 #include "screenshot.h"
+#include "slide_observer.h"
 #include "swap_leftovers.h"
 #include "watched_click.h"
 #include "x11_input.h"

@@ -1,8 +1,8 @@
-// Shots come from import as PNG on its standard output; an animation frame
-// lasts a few milliseconds, far shorter than one shot takes.
+// Shots come straight from the X server (screen_grab), which also serves
+// rootless servers such as Xwayland.
 #include "screenshot.h"
 
-#include "tools.h"
+#include "screen_grab.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -25,55 +25,18 @@ int inkPixels(const QImage &image)
 
 Screenshot captureScreen(const QRect &area)
 {
-    QStringList arguments{QStringLiteral("-window"), QStringLiteral("root")};
-    if (!area.isNull()) {
-        arguments << QStringLiteral("-crop")
-                  << QStringLiteral("%1x%2+%3+%4").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y())
-                  << QStringLiteral("+repage");
-    }
-    arguments << QStringLiteral("png:-");
-    const ToolResult shot = runTool(QStringLiteral("import"), arguments);
-    Screenshot result;
-    if (!shot.ok || !result.image.loadFromData(shot.output, "PNG"))
-        return {};
-    result.image = result.image.convertToFormat(QImage::Format_RGB32);
-    result.origin = area.isNull() ? QPoint(0, 0) : area.topLeft();
-    return result;
+    return grabScreen(area);
 }
 
 Screenshot waitUntilStill(const QRect &area, int stillMs, int timeoutMs)
 {
-    QElapsedTimer waited;
-    waited.start();
-    Screenshot last = captureScreen(area);
-    QElapsedTimer still;
-    still.start();
-    while (waited.elapsed() < timeoutMs) {
-        const Screenshot next = captureScreen(area);
-        if (next.isNull())
-            return {};
-        if (next.image != last.image) {
-            last = next;
-            still.restart();
-        } else if (still.elapsed() >= stillMs) {
-            return last;
-        }
-    }
-    return {};
+    return grabUntilStill(area, stillMs, timeoutMs);
 }
 
 Screenshot waitUntilChanged(const Screenshot &before, int timeoutMs)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < timeoutMs) {
-        const Screenshot next = captureScreen(before.area());
-        if (next.isNull())
-            return {};
-        if (next.image != before.image)
-            return next;
-    }
-    return {};
+    return grabUntil(
+        before.area(), [&](const Screenshot &shot) { return shot.image != before.image; }, timeoutMs);
 }
 
 } // namespace e2e

@@ -1,4 +1,4 @@
-// Screenshots of the real screen (ImageMagick's import), addressed in screen
+// Screenshots of the real screen, addressed in screen
 // pixels, and waits for the screen to change or to come to rest.
 #pragma once
 
@@ -24,7 +24,7 @@ struct Screenshot {
 // 0 for a blank area, more where there is text or a drawing.
 int inkPixels(const QImage &image);
 
-// The whole screen, or only this area of it; a null shot when import fails.
+// The whole screen, or only this area of it; a null shot when it can't be read.
 Screenshot captureScreen(const QRect &area = QRect());
 
 // Shoots the area until it shows the same pixels for at least stillMs, and

@@ -1,19 +1,61 @@
-// Input goes through xdotool's XTEST events, so the program sees real device input.
+// Input goes through xdotool's XTEST events, so the program sees real device
+// input; under Wayland the pointer goes through the compositor instead.
 #include "x11_input.h"
 
 #include "tools.h"
+#include "wayland_pointer.h"
+#include "xcb_display.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 
 namespace e2e {
 
 namespace {
 
 constexpr int MoveTimeoutMs = 2000;
+// Long enough for the compositor to have handled a motion nobody can confirm.
+constexpr int UnconfirmedMoveMs = 150;
 
 bool xdotool(const QStringList &arguments)
 {
     return runTool(QStringLiteral("xdotool"), arguments).ok;
+}
+
+bool xServerSeesPointerAt(QPoint screenPosition)
+{
+    const QByteArray expected = QStringLiteral("x:%1 y:%2 ")
+                                    .arg(screenPosition.x())
+                                    .arg(screenPosition.y())
+                                    .toLatin1();
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        if (runTool(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation")}).output.startsWith(expected))
+            return true;
+    } while (waited.elapsed() < MoveTimeoutMs);
+    return false;
+}
+
+bool overAnX11Window(QPoint screenPosition)
+{
+    for (const TopLevel &top : viewableTopLevels()) {
+        if (top.rect.contains(screenPosition))
+            return true;
+    }
+    return false;
+}
+
+// The X server learns of the move only when the pointer lands on an X11
+// window; elsewhere the move can only be given time.
+bool moveWaylandPointerChecked(QPoint screenPosition)
+{
+    if (!moveWaylandPointer(screenPosition))
+        return false;
+    if (overAnX11Window(screenPosition))
+        return xServerSeesPointerAt(screenPosition);
+    QThread::msleep(UnconfirmedMoveMs);
+    return true;
 }
 
 } // namespace
@@ -28,27 +70,24 @@ bool pressKeys(const QStringList &keys)
 // the move is confirmed by asking where the pointer is.
 bool moveMouse(QPoint screenPosition)
 {
-    const QString x = QString::number(screenPosition.x());
-    const QString y = QString::number(screenPosition.y());
-    if (!xdotool({QStringLiteral("mousemove"), x, y}))
-        return false;
-    const QByteArray expected = QStringLiteral("x:%1 y:%2 ").arg(x, y).toLatin1();
-    QElapsedTimer waited;
-    waited.start();
-    do {
-        if (runTool(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation")}).output.startsWith(expected))
-            return true;
-    } while (waited.elapsed() < MoveTimeoutMs);
-    return false;
+    if (pointerBelongsToWayland())
+        return moveWaylandPointerChecked(screenPosition);
+    return xdotool({QStringLiteral("mousemove"), QString::number(screenPosition.x()),
+                    QString::number(screenPosition.y())})
+           && xServerSeesPointerAt(screenPosition);
 }
 
 bool mouseDown(int button)
 {
+    if (pointerBelongsToWayland())
+        return pressWaylandButton(button, true);
     return xdotool({QStringLiteral("mousedown"), QString::number(button)});
 }
 
 bool mouseUp(int button)
 {
+    if (pointerBelongsToWayland())
+        return pressWaylandButton(button, false);
     return xdotool({QStringLiteral("mouseup"), QString::number(button)});
 }
 

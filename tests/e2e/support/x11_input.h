@@ -1,4 +1,4 @@
-// Real keyboard and pointer input through xdotool, as the X server delivers
+// Real keyboard and pointer input (xdotool, or the compositor under Wayland), as the X server delivers
 // it to whichever window has the focus or lies under the pointer.
 #pragma once
 

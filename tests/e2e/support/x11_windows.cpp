@@ -126,6 +126,34 @@ WindowId focusedWindow()
     return focus.ok ? focus.output.trimmed().toULongLong() : 0;
 }
 
+namespace {
+
+// xprop prints window lists as "NAME(WINDOW): window id # 0x400003, 0x600008".
+QList<WindowId> rootWindowList(const QString &property)
+{
+    const ToolResult root = runTool(QStringLiteral("xprop"), {QStringLiteral("-root"), property});
+    static const QRegularExpression id(QStringLiteral("0x[0-9a-fA-F]+"));
+    QList<WindowId> windows;
+    if (!root.ok)
+        return windows;
+    for (const QRegularExpressionMatch &match : id.globalMatch(QString::fromLocal8Bit(root.output)))
+        windows << match.captured().toULongLong(nullptr, 16);
+    return windows;
+}
+
+} // namespace
+
+QList<WindowId> managedWindows()
+{
+    return rootWindowList(QStringLiteral("_NET_CLIENT_LIST"));
+}
+
+WindowId activeWindow()
+{
+    const QList<WindowId> active = rootWindowList(QStringLiteral("_NET_ACTIVE_WINDOW"));
+    return active.isEmpty() ? 0 : active.first();
+}
+
 QSize screenSize()
 {
     const ToolResult root = runTool(QStringLiteral("xwininfo"), {QStringLiteral("-root")});

@@ -43,6 +43,11 @@ QStringList netWmState(WindowId window);
 // The window that holds the keyboard focus; 0 when none does.
 WindowId focusedWindow();
 
+// The windows the window manager manages (_NET_CLIENT_LIST), and the one it
+// calls active (_NET_ACTIVE_WINDOW, 0 when none is).
+QList<WindowId> managedWindows();
+WindowId activeWindow();
+
 QSize screenSize();
 
 } // namespace e2e

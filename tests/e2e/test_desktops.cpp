@@ -1,0 +1,313 @@
+// Docking under a real desktop (the one scripts/with-desktop started, named in
+// TAMBLOR_DESKTOP): docked at its edge without a taskbar entry, both slides
+// seen on the screen, back docked and in front, and moves still played from
+// the screen after hides and reveals.
+#include "tests/e2e/support/e2e.h"
+#include "tests/e2e/support/screen_grab.h"
+#include "tests/support/board_text.h"
+
+#include <QSettings>
+#include <QtTest>
+
+using namespace e2e;
+
+namespace {
+
+constexpr int DockedTop = 150;
+constexpr int WaitMs = 5000;
+constexpr int Speed = 3;
+// A slide lasts well under a second; this long without a change ends it.
+constexpr int SlideOverMs = 600;
+const QString SkipTaskbar = QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR");
+const QString SkipPager = QStringLiteral("_NET_WM_STATE_SKIP_PAGER");
+
+int cellSizeOf(int sizeCode)
+{
+    return 10 * (sizeCode + 1);
+}
+
+int hideStep(int sizeCode)
+{
+    return 4 * (cellSizeOf(sizeCode) / 10 + Speed);
+}
+
+int revealStep(int sizeCode)
+{
+    return 3 * (cellSizeOf(sizeCode) / 10 + Speed);
+}
+
+// The program's settings, written before it starts.
+void storeSettings(const ProgramHome &home, DockSide side, int sizeCode)
+{
+    QSettings stored(home.settingsFilePath(), QSettings::IniFormat);
+    stored.setValue(QStringLiteral("Orient"), side == DockSide::Left ? QStringLiteral("1") : QStringLiteral("0"));
+    stored.setValue(QStringLiteral("Size"), QString::number(sizeCode));
+    stored.setValue(QStringLiteral("Speed"), QString::number(Speed));
+}
+
+// The main window is the one the manager manages under the program's title;
+// windows of the program that it doesn't manage are something else.
+WindowId managedMainWindow(const ProgramRun &run)
+{
+    const QList<WindowId> managed = managedWindows();
+    for (const WindowId window : findWindows(MainWindowTitle, run.pid(), Mapped::OrNot)) {
+        if (managed.contains(window))
+            return window;
+    }
+    return 0;
+}
+
+WindowId waitForManagedMainWindow(ProgramRun &run)
+{
+    if (!run.waitForMainWindow())
+        return 0;
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        if (const WindowId window = managedMainWindow(run))
+            return window;
+        QThread::msleep(50);
+    } while (waited.elapsed() < WaitMs);
+    return 0;
+}
+
+QRect dockedFrame(QSize frameSize, DockSide side)
+{
+    const int left = side == DockSide::Left ? 0 : screenSize().width() - frameSize.width();
+    return QRect(QPoint(left, DockedTop), frameSize);
+}
+
+QString frameText(const QRect &frame)
+{
+    return QStringLiteral("%1x%2%3%4%5%6")
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(frame.x() < 0 ? "" : "+")
+        .arg(frame.x())
+        .arg(frame.y() < 0 ? "" : "+")
+        .arg(frame.y());
+}
+
+bool hasNoTaskbarEntry(WindowId window)
+{
+    const QStringList state = netWmState(window);
+    return state.contains(SkipTaskbar) && state.contains(SkipPager);
+}
+
+// icewm and fluxbox draw a taskbar of their own along the bottom of the
+// screen: a button for a window shows in its middle, where no clock stands.
+bool hasOwnTaskbar()
+{
+    const QString desktop = qEnvironmentVariable("TAMBLOR_DESKTOP");
+    return desktop == QStringLiteral("icewm") || desktop == QStringLiteral("fluxbox");
+}
+
+QImage ownTaskbarPicture()
+{
+    const QSize screen = screenSize();
+    return grabUntilStill(QRect(300, screen.height() - 18, 700, 16), 500, WaitMs).image;
+}
+
+// The pointer on the edge column at the height of the hidden window.
+QPoint revealPoint(const QRect &docked, DockSide side)
+{
+    return {side == DockSide::Left ? 0 : screenSize().width() - 1, docked.center().y()};
+}
+
+std::optional<board::Board> waitForBoard(const BoardLayout &layout, const QRect &area)
+{
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        if (const std::optional<board::Board> read = readBoard(grabScreen(area), layout))
+            return read;
+        QThread::msleep(20);
+    } while (waited.elapsed() < WaitMs);
+    return std::nullopt;
+}
+
+// What one slide showed in the band, read as visible widths.
+QList<int> filmOf(const QList<QImage> &pictures, const QImage &docked, const QImage &empty, DockSide side)
+{
+    QList<int> widths;
+    for (const QImage &picture : pictures)
+        widths << visibleWidth(picture, docked, empty, side);
+    return widths;
+}
+
+// A started program with a dealt board, docked and in front.
+struct DockedProgram {
+    ProgramHome home;
+    ProgramRun run{home};
+    WindowId window = 0;
+    QRect docked;
+    QImage dockedPicture;
+    QImage emptyBand;
+    QImage taskbarWithout; // the manager's own taskbar before the program ran
+};
+
+} // namespace
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void slidesSeenOnTheScreenAndBackDocked_data();
+    void slidesSeenOnTheScreenAndBackDocked();
+    void movesPlayedFromTheScreenAfterHidesAndReveals();
+
+private:
+    // Starts the program and checks it docked without a taskbar entry; the
+    // board is dealt when a game is wanted.
+    void startDocked(DockedProgram &program, DockSide side, int sizeCode);
+    void hideWatched(DockedProgram &program, DockSide side, int step);
+    void revealWatched(DockedProgram &program, DockSide side, int step);
+};
+
+// The pointer away from both edges, so that no hidden window comes back by chance.
+void DesktopTest::init()
+{
+    qInfo("desktop: %s", qPrintable(qEnvironmentVariable("TAMBLOR_DESKTOP", QStringLiteral("unnamed"))));
+    const QSize screen = screenSize();
+    QVERIFY(moveMouse({screen.width() / 2, screen.height() / 2}));
+}
+
+void DesktopTest::startDocked(DockedProgram &program, DockSide side, int sizeCode)
+{
+    QVERIFY2(program.home.problem().isEmpty(), qPrintable(program.home.problem()));
+    storeSettings(program.home, side, sizeCode);
+    // The desktop where the window will stand, before it does.
+    const Screenshot desktop = grabScreen();
+    QVERIFY(!desktop.isNull());
+    if (hasOwnTaskbar())
+        program.taskbarWithout = ownTaskbarPicture();
+
+    QVERIFY(program.run.start());
+    program.window = waitForManagedMainWindow(program.run);
+    QVERIFY2(program.window, "no managed window titled \"Tamblor\"");
+    QTRY_VERIFY_WITH_TIMEOUT(!outerFrame(program.window).isNull(), WaitMs);
+    const QSize frameSize = outerFrame(program.window).size();
+    const std::optional<QRect> client = clientRect(program.window);
+    QVERIFY(client);
+    const std::optional<BoardLayout> layout = boardLayoutOf(*client);
+    QVERIFY(layout);
+    QCOMPARE(layout->cellSize, cellSizeOf(sizeCode));
+    program.docked = dockedFrame(frameSize, side);
+    QTRY_COMPARE_WITH_TIMEOUT(frameText(outerFrame(program.window)), frameText(program.docked), WaitMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(hasNoTaskbarEntry(program.window), qPrintable(netWmState(program.window).join(", ")),
+                              WaitMs);
+    program.emptyBand = desktop.crop(program.docked);
+    if (hasOwnTaskbar())
+        QVERIFY2(ownTaskbarPicture() == program.taskbarWithout, "a button for the program in the taskbar");
+
+    QVERIFY(activateWindow(program.window));
+    QTRY_COMPARE_WITH_TIMEOUT(focusedWindow(), program.window, WaitMs);
+    QVERIFY(pressKeys({QStringLiteral("F2")}));
+    QVERIFY2(waitForBoard(*layout, *client), "no board dealt on the screen");
+    program.dockedPicture = grabUntilStill(program.docked, 300, WaitMs).image;
+    QVERIFY(!program.dockedPicture.isNull());
+}
+
+void DesktopTest::hideWatched(DockedProgram &program, DockSide side, int step)
+{
+    BandRecorder band(program.docked);
+    band.start();
+    QVERIFY(pressKeys({QStringLiteral("Escape")}));
+    const QList<QImage> pictures = band.stopWhenStill(SlideOverMs, WaitMs);
+    const QString problem = slideProblem(
+        filmOf(pictures, band.rowsOf(program.dockedPicture), band.rowsOf(program.emptyBand), side),
+        program.docked.width(), step, Slide::Out);
+    QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("hide: ") + problem));
+    QTRY_VERIFY_WITH_TIMEOUT(!isMapped(program.window), WaitMs);
+}
+
+void DesktopTest::revealWatched(DockedProgram &program, DockSide side, int step)
+{
+    BandRecorder band(program.docked);
+    band.start();
+    QVERIFY(moveMouse(revealPoint(program.docked, side)));
+    const QList<QImage> pictures = band.stopWhenStill(SlideOverMs, WaitMs);
+    const QString problem = slideProblem(
+        filmOf(pictures, band.rowsOf(program.dockedPicture), band.rowsOf(program.emptyBand), side),
+        program.docked.width(), step, Slide::In);
+    QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("reveal: ") + problem));
+
+    QTRY_VERIFY_WITH_TIMEOUT(isMapped(program.window), WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(frameText(outerFrame(program.window)), frameText(program.docked), WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), program.window, WaitMs);
+    // A hide clears the taskbar state; it must be back.
+    QTRY_VERIFY2_WITH_TIMEOUT(hasNoTaskbarEntry(program.window), qPrintable(netWmState(program.window).join(", ")),
+                              WaitMs);
+    if (hasOwnTaskbar())
+        QVERIFY2(ownTaskbarPicture() == program.taskbarWithout, "a button for the program in the taskbar");
+    // Still the same managed window under the program's title.
+    QCOMPARE(managedMainWindow(program.run), program.window);
+    // Away from the edge again, so that the window stays when hidden next.
+    const QSize screen = screenSize();
+    QVERIFY(moveMouse({screen.width() / 2, screen.height() - 40}));
+}
+
+void DesktopTest::slidesSeenOnTheScreenAndBackDocked_data()
+{
+    QTest::addColumn<bool>("leftSide");
+    QTest::addColumn<int>("sizeCode");
+    QTest::newRow("right, medium") << false << 2;
+    QTest::newRow("left, small") << true << 1;
+    QTest::newRow("right, large") << false << 3;
+    QTest::newRow("left, large") << true << 3;
+}
+
+void DesktopTest::slidesSeenOnTheScreenAndBackDocked()
+{
+    QFETCH(bool, leftSide);
+    QFETCH(int, sizeCode);
+    const DockSide side = leftSide ? DockSide::Left : DockSide::Right;
+    DockedProgram program;
+    startDocked(program, side, sizeCode);
+    if (QTest::currentTestFailed())
+        return;
+    hideWatched(program, side, hideStep(sizeCode));
+    if (QTest::currentTestFailed())
+        return;
+    revealWatched(program, side, revealStep(sizeCode));
+}
+
+void DesktopTest::movesPlayedFromTheScreenAfterHidesAndReveals()
+{
+    DockedProgram program;
+    startDocked(program, DockSide::Right, 2);
+    if (QTest::currentTestFailed())
+        return;
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        QVERIFY(activateWindow(program.window));
+        QVERIFY(pressKeys({QStringLiteral("Escape")}));
+        QTRY_VERIFY_WITH_TIMEOUT(!isMapped(program.window), WaitMs);
+        QVERIFY(moveMouse(revealPoint(program.docked, DockSide::Right)));
+        QTRY_VERIFY_WITH_TIMEOUT(isMapped(program.window), WaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(frameText(outerFrame(program.window)), frameText(program.docked), WaitMs);
+        QVERIFY(moveMouse({screenSize().width() / 2, screenSize().height() / 2}));
+    }
+    QCOMPARE(managedMainWindow(program.run), program.window);
+
+    const std::optional<QRect> client = clientRect(program.window);
+    QVERIFY(client);
+    const std::optional<BoardLayout> layout = boardLayoutOf(*client);
+    QVERIFY(layout);
+    const std::optional<board::Board> before = waitForBoard(*layout, *client);
+    QVERIFY2(before, "the board is gone after hides and reveals");
+    const std::optional<Move> move = findMove(*before);
+    QVERIFY2(move, qPrintable(testsupport::rowsOf(*before).join(u' ')));
+    for (const board::CellPos cell : {move->first, move->second}) {
+        QVERIFY2(watchedClick(layout->cellCentre(cell.row, cell.column), layout->cellRect(cell.row, cell.column)),
+                 qPrintable(QStringLiteral("click on cell (%1, %2)").arg(cell.row).arg(cell.column)));
+    }
+    const Screenshot settled = grabUntilStill(*client, 1000, 30000);
+    QVERIFY2(!settled.isNull(), "the board never came to rest");
+    const std::optional<board::Board> after = readBoard(settled, *layout);
+    QVERIFY2(after, qPrintable(boardRows(settled, *layout).join(u' ')));
+    QVERIFY2(*after != *before, "the move was not played");
+}
+
+QTEST_GUILESS_MAIN(DesktopTest)
+#include "test_desktops.moc"
