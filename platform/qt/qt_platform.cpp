@@ -201,7 +201,7 @@ void QtPlatform::endWindowSlide()
     pictureSlides_ = false;
     if (shownAfterSlide_) {
         showWhereSlideEnded();
-        slidePicture_->hideOverShownWindow();
+        slidePicture_->hideOverShownWindow(window_);
     } else {
         // The hidden window stands where the slide left it, beyond the edge,
         // so that no late input finds a cell under the pointer.

@@ -9,7 +9,6 @@
 
 #include <QImage>
 #include <QPixmap>
-#include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
@@ -68,13 +67,21 @@ namespace {
 
 // Longer than the window-opening animations of the usual compositors.
 constexpr int CompositorAnimationMs = 400;
+// A window that never becomes active is shown as it is after this long.
+constexpr int ActivationTimeoutMs = 1000;
+constexpr int HandoverCheckMs = 10;
 
 } // namespace
 
 SlidePicture::SlidePicture()
 {
-    lingering_.setSingleShot(true);
-    QObject::connect(&lingering_, &QTimer::timeout, &lingering_, [this] { hide(); });
+    QObject::connect(&lingering_, &QTimer::timeout, &lingering_, [this] {
+        const qint64 shown = shownFor_.elapsed();
+        const bool settled = (!shownWindow_ || shownWindow_->isActiveWindow())
+            && (!composited_ || shown >= CompositorAnimationMs);
+        if (settled || shown >= ActivationTimeoutMs)
+            hide();
+    });
 }
 
 SlidePicture::~SlidePicture()
@@ -220,12 +227,14 @@ void SlidePicture::moveTo(Point outerTopLeft)
     xcb_flush(connection_);
 }
 
-void SlidePicture::hideOverShownWindow()
+void SlidePicture::hideOverShownWindow(QWidget *window)
 {
-    if (mapped_ && x11::compositorRuns(connection_))
-        lingering_.start(CompositorAnimationMs);
-    else
-        hide();
+    if (!mapped_)
+        return;
+    shownWindow_ = window;
+    composited_ = x11::compositorRuns(connection_);
+    shownFor_.start();
+    lingering_.start(HandoverCheckMs);
 }
 
 void SlidePicture::hide()

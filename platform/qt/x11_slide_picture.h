@@ -6,11 +6,12 @@
 
 #include "platform/platform.h"
 
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
+#include <QWidget>
 
 #include <xcb/xcb.h>
-
-class QWidget;
 
 namespace platform {
 
@@ -31,10 +32,10 @@ public:
     void moveTo(Point outerTopLeft);
     void hide();
     // Hides the picture once the window it stood for is on the screen in its
-    // place. A compositing manager may still be fading or zooming the window
-    // in: the picture, which looks the same and takes no input, stays on top
-    // until that is over.
-    void hideOverShownWindow();
+    // place as it was pictured: active, with its frame drawn so, and done
+    // with any fading or zooming in that a compositing manager plays. The
+    // picture looks the same and takes no input, so meanwhile it stays on top.
+    void hideOverShownWindow(QWidget *window);
 
 private:
     bool prepare(QWidget *window, const Rect &outer);
@@ -50,7 +51,11 @@ private:
     double ratio_ = 1;
     bool mapped_ = false;
     bool hasFrame_ = false;
+    // While the picture stays over the window shown again.
     QTimer lingering_;
+    QElapsedTimer shownFor_;
+    QPointer<QWidget> shownWindow_;
+    bool composited_ = false;
 };
 
 } // namespace platform
