@@ -32,7 +32,11 @@ std::optional<int> HandleCommandLine(int argc, char *argv[])
     parser.setApplicationDescription(
         QStringLiteral("Tamblor, a match-three game that docks at the edge of the screen.\n"
                        "Started without arguments it opens the game's window."));
-    const QCommandLineOption help = parser.addHelpOption();
+    // Not Qt's help option: its --help-all lists Qt's own options, which the
+    // game refuses.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Displays help on commandline options."));
+    parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
 
     if (!parser.parse(QCoreApplication::arguments()))

@@ -48,9 +48,9 @@ void TestCommandLine::helpAndVersionAnswer_data()
     const QByteArray version = "tamblor " TAMBLOR_VERSION "\n";
     QTest::newRow("--version") << QStringList{"--version"} << version;
     QTest::newRow("-v") << QStringList{"-v"} << version;
-    QTest::newRow("--help") << QStringList{"--help"} << QByteArray("Usage: tamblor [options]");
-    QTest::newRow("-h") << QStringList{"-h"} << QByteArray("Usage: tamblor [options]");
-    QTest::newRow("help beats version") << QStringList{"--version", "--help"} << QByteArray("Usage: tamblor");
+    QTest::newRow("--help") << QStringList{"--help"} << QByteArray("Usage: ");
+    QTest::newRow("-h") << QStringList{"-h"} << QByteArray("Usage: ");
+    QTest::newRow("help beats version") << QStringList{"--version", "--help"} << QByteArray("Usage: ");
 }
 
 void TestCommandLine::helpAndVersionAnswer()
@@ -61,6 +61,7 @@ void TestCommandLine::helpAndVersionAnswer()
     QCOMPARE(outcome.exitCode, 0);
     QVERIFY2(outcome.out.startsWith(expected), outcome.out.constData());
     if (expected.startsWith("Usage")) {
+        QVERIFY(outcome.out.contains("tamblor [options]"));
         QVERIFY(outcome.out.contains("--help"));
         QVERIFY(outcome.out.contains("--version"));
     }
@@ -74,6 +75,7 @@ void TestCommandLine::otherArgumentsAreRefused_data()
     QTest::newRow("unknown option") << QStringList{"--fullscreen"} << QByteArray("fullscreen");
     QTest::newRow("a file") << QStringList{"scores.dat"} << QByteArray("scores.dat");
     QTest::newRow("Qt's own option") << QStringList{"-platform", "xcb"} << QByteArray("Unknown option");
+    QTest::newRow("Qt's options' help") << QStringList{"--help-all"} << QByteArray("help-all");
     QTest::newRow("help with more") << QStringList{"--help", "extra"} << QByteArray("extra");
     QTest::newRow("version with a value") << QStringList{"--version=2"} << QByteArray("version");
     QTest::newRow("bare double dash") << QStringList{"--"} << QByteArray("--");
