@@ -5,7 +5,15 @@
 set -euo pipefail
 build=$1 version=$2 game_test=$3
 work=$(mktemp -d)
-cleanup() { chmod -R u+w "$work" 2>/dev/null || true; rm -rf "$work"; }
+# cpack writes the build's install manifest, which make uninstall reads: keep
+# the one of the last real install.
+manifest=$build/install_manifest.txt
+[[ -f $manifest ]] && cp "$manifest" "$work/manifest.saved"
+cleanup() {
+  if [[ -f $work/manifest.saved ]]; then mv "$work/manifest.saved" "$manifest"; else rm -f "$manifest"; fi
+  chmod -R u+w "$work" 2>/dev/null || true
+  rm -rf "$work"
+}
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
