@@ -48,6 +48,8 @@ echo "== validators"
 desktop-file-validate "$root/usr/share/applications/tamblor.desktop"
 grep -qx 'Exec=/usr/games/tamblor' "$root/usr/share/applications/tamblor.desktop" || fail "the menu entry runs another command"
 appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/org.example.tamblor.metainfo.xml"
+# The metadata and the menu entry it names, together.
+appstreamcli validate-tree --no-net --pedantic "$root"
 # Each size folder of the icon theme holds a picture of that size.
 for png in "$root"/usr/share/icons/hicolor/*/apps/tamblor.png; do
   size=$(basename "$(dirname "$(dirname "$png")")")
