@@ -10,7 +10,6 @@
 #include "platform/qt/x11_window_state.h"
 #include "play/cell_geometry.h"
 #include "scores/score_file.h"
-#include "scores/score_store.h"
 
 #include <QAction>
 #include <QApplication>
