@@ -117,9 +117,18 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QStringList namesIn(const QString &path)
+// Names and scores in one list, so that a comparison shows both.
+QStringList entriesIn(const scores::ScoreTable &table)
 {
-    return scores::ParseScoreTable(readFile(path)).ScoreNames;
+    QStringList entries;
+    for (int entry = 0; entry < table.ScoreNames.size(); ++entry)
+        entries.append(table.ScoreNames.at(entry) + u'=' + table.ScoreValues.value(entry));
+    return entries;
+}
+
+QStringList entriesIn(const QString &path)
+{
+    return entriesIn(scores::ParseScoreTable(readFile(path)));
 }
 
 } // namespace
@@ -230,7 +239,6 @@ void PackageGameTest::aQualifyingGameEntersThePlayersOwnTable()
 {
     const QByteArray installed = readFile(installedTable_);
     QVERIFY(!installed.isEmpty());
-    const QStringList installedNames = namesIn(installedTable_);
     const QString playerTable = playerHome_ + QStringLiteral("/data/tamblor/scores.dat");
     QVERIFY(!QFile::exists(playerTable));
 
@@ -240,7 +248,7 @@ void PackageGameTest::aQualifyingGameEntersThePlayersOwnTable()
     // Seeded from the installed table, with the new entry at its rank.
     scores::ScoreTable expected = scores::ParseScoreTable(installed);
     expected.InsertScore(QStringLiteral("First Player"), ending_->score);
-    QCOMPARE(namesIn(playerTable), expected.ScoreNames);
+    QCOMPARE(entriesIn(playerTable), entriesIn(expected));
     QCOMPARE(readFile(installedTable_), installed);
 
     // The second start reads the player's table: the same game enters below
@@ -249,9 +257,8 @@ void PackageGameTest::aQualifyingGameEntersThePlayersOwnTable()
     if (QTest::currentTestFailed())
         return;
     expected.InsertScore(QStringLiteral("Second Player"), ending_->score);
-    QCOMPARE(namesIn(playerTable), expected.ScoreNames);
+    QCOMPARE(entriesIn(playerTable), entriesIn(expected));
     QCOMPARE(readFile(installedTable_), installed);
-    QCOMPARE(namesIn(installedTable_), installedNames);
 }
 
 QTEST_GUILESS_MAIN(PackageGameTest)
