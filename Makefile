@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 # Per-user by default: no root needed, and the table of scores stays writable.
 PREFIX ?= $(HOME)/.local
 
-.PHONY: all deps configure build run test bench install uninstall clean test-sanitize fuzz
+.PHONY: all deps configure build run test bench install uninstall clean test-sanitize fuzz package
 
 all: build
 
@@ -37,6 +37,18 @@ install: build
 	@cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
 	@command -v update-desktop-database >/dev/null && update-desktop-database -q "$(PREFIX)/share/applications" || true
 
+# The Debian package tamblor_<version>_<arch>.deb in $(PACKAGE_BUILD): a Release
+# build for /usr with Debian's hardening flags, without tests and benchmarks.
+PACKAGE_BUILD ?= build-package
+package: deps
+	@cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DTAMBLOR_TESTS=OFF -DTAMBLOR_BENCHMARKS=OFF \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	@cd $(PACKAGE_BUILD) && cpack -G DEB
+	@ls $(PACKAGE_BUILD)/tamblor_*.deb
+
 uninstall:
 	@if [ -f $(BUILD)/install_manifest.txt ]; then xargs -d '\n' rm -fv < $(BUILD)/install_manifest.txt; \
 	 rmdir --ignore-fail-on-non-empty "$(PREFIX)/lib/tamblor" 2>/dev/null; true; \
@@ -66,4 +78,4 @@ fuzz: configure
 	done
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(PACKAGE_BUILD)

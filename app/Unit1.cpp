@@ -130,7 +130,7 @@ bool TForm1::FormCreate()
     game_.CreateCellButtons();
     platform_.setStatusText(0, ScoreCaption);
     platform_.setStatusText(play::ScorePanel, play::StartPrompt);
-    if (!scores::LoadScoreTable(scores::ScoreFilePath(), scoreTable_)) {
+    if (!scoreStore_.Load(scoreTable_)) {
         platform_.messageBox({"Tamblor - ERRROR!", ScoreFileMissing, platform::BoxIcon::Warning, false});
         return false;
     }
@@ -174,7 +174,7 @@ void TForm1::ConfirmName(const QString &name)
 {
     PlayerName = name;
     scoreTable_.InsertScore(PlayerName, PendingScore);
-    const scores::SaveResult saved = scores::SaveScoreTable(scores::ScoreFilePath(), scoreTable_);
+    const scores::SaveResult saved = scoreStore_.Save(scoreTable_);
     if (!saved.ok) {
         platform_.messageBox({scores::SaveWarningCaption, scores::SaveWarningText(saved).toStdString(),
                               platform::BoxIcon::Warning, true});

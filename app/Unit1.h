@@ -7,6 +7,7 @@
 #include "platform/qt/qt_platform.h"
 #include "play/game.h"
 #include "play/game_state.h"
+#include "scores/score_store.h"
 #include "scores/score_table.h"
 
 #include <QMainWindow>
@@ -101,6 +102,7 @@ private:
     app::MainMenu menu_;
     QTimer Timer1;
     scores::ScoreTable scoreTable_;
+    scores::ScoreStore scoreStore_ = scores::ScoreStore::ForThisProgram();
     QString PlayerName;
     int PendingScore = 0;
 };

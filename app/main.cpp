@@ -3,6 +3,7 @@
 #include "about/Unit2.h"
 #include "scores/Unit3.h"
 #include "scores/Unit4.h"
+#include "app/command_line.h"
 #include "app/instance_lock.h"
 #include "app/platform_choice.h"
 
@@ -12,6 +13,7 @@
 #include <QWindow>
 
 #include <exception>
+#include <optional>
 
 namespace {
 
@@ -62,6 +64,8 @@ int run(QApplication &application)
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> ended = app::HandleCommandLine(argc, argv))
+        return *ended;
     if (const auto chosen = app::ChooseQpaPlatform(app::CurrentWindowSystemEnvironment()))
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*chosen));
     platform::prepareWindowSystem();

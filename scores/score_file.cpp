@@ -8,6 +8,8 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <optional>
+
 namespace scores {
 
 namespace {
@@ -39,11 +41,11 @@ QString decodeName(const QByteArray &bytes)
     return decoder.decode(bytes);
 }
 
-int parseScore(const QByteArray &line)
+std::optional<int> scoreOf(const QByteArray &line)
 {
     bool ok = false;
     const int value = line.trimmed().toInt(&ok, 10);
-    return ok ? value : 0;
+    return ok ? std::optional<int>(value) : std::nullopt;
 }
 
 } // namespace
@@ -63,9 +65,22 @@ ScoreTable ParseScoreTable(const QByteArray &bytes)
         const QByteArray name = lines.value(entry * LinesPerEntry).left(MaxNameLength * 4);
         const QByteArray score = lines.value(entry * LinesPerEntry + 1);
         table.ScoreNames.append(SanitizeName(decodeName(name)));
-        table.ScoreValues.append(QString::number(parseScore(score)));
+        table.ScoreValues.append(QString::number(scoreOf(score).value_or(0)));
     }
     return table;
+}
+
+bool IsWholeScoreFile(const QByteArray &bytes)
+{
+    const int lineCount = TableSize * LinesPerEntry;
+    const QList<QByteArray> lines = splitLines(bytes, lineCount + 1);
+    if (lines.size() != lineCount)
+        return false;
+    for (int entry = 0; entry < TableSize; ++entry) {
+        if (!scoreOf(lines.at(entry * LinesPerEntry + 1)))
+            return false;
+    }
+    return true;
 }
 
 QByteArray FormatScoreTable(const ScoreTable &table)

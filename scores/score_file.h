@@ -20,6 +20,10 @@ QString ScoreFilePath();
 // are ignored.
 ScoreTable ParseScoreTable(const QByteArray &bytes);
 
+// Whether the bytes are a table as this program writes it: twenty lines,
+// every second one a decimal 32-bit integer, and nothing after them.
+bool IsWholeScoreFile(const QByteArray &bytes);
+
 // The file's bytes for a table: name line and score line per entry, each
 // ending with CR LF, names sanitised and written in the local 8-bit encoding.
 QByteArray FormatScoreTable(const ScoreTable &table);

@@ -24,7 +24,10 @@ done
 [[ -x $prefix/bin/tamblor ]] || fail "no command $prefix/bin/tamblor"
 [[ $(readlink -f "$prefix/bin/tamblor") == "$(readlink -f "$folder/tamblor")" ]] \
   || fail "the command does not lead to the program's folder"
-[[ -f $prefix/share/icons/hicolor/scalable/apps/tamblor.svg ]] || fail "no icon"
+for file in icons/hicolor/scalable/apps/tamblor.svg icons/hicolor/48x48/apps/tamblor.png \
+  metainfo/org.example.tamblor.metainfo.xml man/man6/tamblor.6.gz; do
+  [[ -f $prefix/share/$file ]] || fail "share/$file is missing"
+done
 launcher=$prefix/share/applications/tamblor.desktop
 [[ -f $launcher ]] || fail "no launcher"
 if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$launcher"; fi

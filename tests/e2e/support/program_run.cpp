@@ -27,7 +27,7 @@ ProgramHome::ProgramHome()
         return;
     }
     QDir root(dir_.path());
-    for (const char *folder : {"bin", "config", "runtime"})
+    for (const char *folder : {"bin", "config", "data", "runtime"})
         root.mkpath(QString::fromLatin1(folder));
     // Qt wants a runtime folder that only its owner may enter.
     QFile::setPermissions(path(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -64,6 +64,7 @@ QProcessEnvironment ProgramHome::environment() const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), path(QStringLiteral("data")));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), path(QStringLiteral("runtime")));
     // In a Wayland session the program picks X11 itself, as it does for a user.
     if (environment.contains(QStringLiteral("WAYLAND_DISPLAY")))

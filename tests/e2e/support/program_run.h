@@ -17,8 +17,8 @@ namespace e2e {
 inline const QString MainWindowTitle = QStringLiteral("Tamblor");
 
 // A temporary folder holding a copy of the built program with its score file
-// and help page (from TAMBLOR_BIN_DIR), and the program's own settings and
-// runtime folders. Runs in the same home share settings and the instance
+// and help page (from TAMBLOR_BIN_DIR), and the program's own settings, data
+// and runtime folders. Runs in the same home share settings and the instance
 // lock; everything is removed with the home.
 class ProgramHome {
 public:
