@@ -87,4 +87,14 @@ void EdgeDock::RevealCheck()
         SlideIn();
 }
 
+void EdgeDock::ScreenWidthChanged(int width)
+{
+    state_.screenWidth = width;
+    const platform::Rect bounds = platform_.windowBounds();
+    if (state_.windowShown)
+        MoveTo(bounds, DockedLeft(state_, bounds.width));
+    else if (!state_.leftSide)
+        MoveTo(bounds, width);
+}
+
 } // namespace app

@@ -26,6 +26,10 @@ public:
     // touches the dock edge at the window's height. An unreadable pointer
     // skips the check.
     void RevealCheck();
+    // The screen has a new width: a shown window docks at the new edge, and a
+    // hidden one stays hidden, waiting beyond that edge, where the reveal
+    // zone now lies.
+    void ScreenWidthChanged(int width);
 
 private:
     bool InRevealZone(platform::Point pointer) const;

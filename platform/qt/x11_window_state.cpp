@@ -1,7 +1,9 @@
-// EWMH state requests through xcb, which Qt's X11 support already uses.
+// EWMH state requests and X11 events through xcb, which Qt's X11 support already uses.
 #include "x11_window_state.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -28,6 +30,41 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name)
     std::free(reply);
     return result;
 }
+
+// Watches the X11 events for WM_DELETE_WINDOW sent to a window behind a modal dialog.
+class CloseRequestFilter : public QObject, public QAbstractNativeEventFilter {
+public:
+    CloseRequestFilter(QWidget *window, xcb_connection_t *connection)
+        : QObject(window)
+        , window_(window)
+        , protocols_(atom(connection, "WM_PROTOCOLS"))
+        , deleteWindow_(atom(connection, "WM_DELETE_WINDOW"))
+    {
+        qGuiApp->installNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        if (eventType != "xcb_generic_event_t" || !window_ || !QGuiApplication::modalWindow())
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+            return false;
+        const auto *client = reinterpret_cast<const xcb_client_message_event_t *>(event);
+        if (client->window != static_cast<xcb_window_t>(window_->winId()) || client->format != 32
+            || client->type != protocols_ || client->data.data32[0] != deleteWindow_)
+            return false;
+        // Sent, not posted: the close event reaches the window although the
+        // modal dialog blocks what the window system delivers to it.
+        window_->close();
+        return true;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    xcb_atom_t protocols_;
+    xcb_atom_t deleteWindow_;
+};
 
 } // namespace
 
@@ -81,6 +118,27 @@ std::optional<FrameExtents> frameExtents(QWidget *window)
     }
     std::free(reply);
     return extents;
+}
+
+std::optional<int> rootWindowWidth(const QWidget *window)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection || !window)
+        return std::nullopt;
+    xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    xcb_get_geometry_reply_t *reply = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, screen->root),
+                                                             nullptr);
+    std::optional<int> width;
+    if (reply)
+        width = qRound(reply->width / window->devicePixelRatio());
+    std::free(reply);
+    return width;
+}
+
+void honourCloseWhileBlocked(QWidget *window)
+{
+    if (xcb_connection_t *connection = x11Connection(); connection && window)
+        new CloseRequestFilter(window, connection);
 }
 
 void flushWindowSystem()

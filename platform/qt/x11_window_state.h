@@ -1,4 +1,5 @@
-// Keeps a top-level window out of the taskbar and the pager on X11.
+// What the program asks of X11 directly: the taskbar state, the frame, the
+// root window's size, and close requests that Qt would drop.
 #pragma once
 
 #include <optional>
@@ -22,6 +23,14 @@ struct FrameExtents {
     int bottom = 0;
 };
 std::optional<FrameExtents> frameExtents(QWidget *window);
+
+// The width of the X server's root window, in Qt's pixels; nothing off X11.
+std::optional<int> rootWindowWidth(const QWidget *window);
+
+// Qt drops the window manager's request to close a window that a modal
+// dialog blocks; from now on such a request closes the window anyway, as if
+// nothing blocked it. Does nothing off X11.
+void honourCloseWhileBlocked(QWidget *window);
 
 // Sends the requests made so far to the X server, so that a window moved or
 // painted inside a blocking loop reaches the screen at once.
