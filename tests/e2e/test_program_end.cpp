@@ -22,7 +22,12 @@ namespace {
 
 constexpr int DockedTop = 150;
 constexpr int WaitMs = 10000;
+#if defined(__SANITIZE_ADDRESS__)
+// The leak check that ends a sanitized run takes time of its own.
+constexpr int EndWithinMs = 5000;
+#else
 constexpr int EndWithinMs = 1000;
+#endif
 const QString AboutTitle = QStringLiteral("Tamblor - About");
 const QString TableTitle = QStringLiteral("Tamblor - Table of Scores");
 const QString NameTitle = QStringLiteral("Congratulations!!!");
