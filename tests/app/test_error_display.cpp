@@ -2,11 +2,8 @@
 // handler is shown in a box with its message, and the program goes on, with
 // nothing lost; a name being entered when it happens is still saved. The
 // test keeps a score file of its own beside it.
-#include "about/Unit2.h"
 #include "app/tamblor_application.h"
 #include "main_window_fixture.h"
-#include "scores/Unit3.h"
-#include "scores/Unit4.h"
 #include "scores/score_file.h"
 
 #include <QFile>
@@ -165,10 +162,8 @@ void ErrorDisplayTest::aNameBeingEnteredWhenAnErrorComesIsStillSaved()
     file.close();
     const std::unique_ptr<TForm1> form = showMainWindow();
     QVERIFY(form);
-    TFormAbout about(form.get());
-    TFormTable table(form->ScoreTable(), form.get());
-    TFormName name(form.get());
-    form->AttachForms(&about, &table, &name);
+    Dialogs dialogs(*form);
+    TFormName &name = dialogs.name;
 
     // While the dialog is open, a handler fails; once its box is answered,
     // the player types a name and confirms it.

@@ -2,9 +2,6 @@
 // real X server: the last move played with real clicks, the name typed into
 // the name dialog, the entry found at its rank in the table dialog and in
 // scores.dat. This test has a folder of its own, with its own scores.dat.
-#include "about/Unit2.h"
-#include "scores/Unit3.h"
-#include "scores/Unit4.h"
 #include "scores/score_file.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/e2e/support/board_reader.h"
@@ -132,10 +129,8 @@ void FormsGameOverTest::aQualifyingGameEntersTheNameAtItsRank()
     // Built as main() builds them.
     const std::unique_ptr<TForm1> form = showMainWindow();
     QVERIFY(form);
-    TFormAbout about(form.get());
-    TFormTable table(form->ScoreTable(), form.get());
-    TFormName name(form.get());
-    form->AttachForms(&about, &table, &name);
+    Dialogs dialogs(*form);
+    TFormTable &table = dialogs.table;
     form->SpeedClick(5);
     QTRY_VERIFY(QApplication::activeWindow() == form.get());
 
@@ -151,7 +146,7 @@ void FormsGameOverTest::aQualifyingGameEntersTheNameAtItsRank()
     form->game().board() = ending->board;
     form->game().RedrawBoard();
 
-    DialogPlayer player(name, table);
+    DialogPlayer player(dialogs.name, table);
     QVERIFY(clickCell(*form, Completing));
     QTRY_VERIFY_WITH_TIMEOUT(player.tableClosed && !table.isVisible() && !form->game().inputEnabled(), WaitMs);
     QVERIFY2(player.boxes.isEmpty(), qPrintable(player.boxes.join(u'\n')));
