@@ -15,7 +15,7 @@ template <typename Label>
 Label *placed(Label *label, const char *name, const QRect &geometry)
 {
     label->setObjectName(QLatin1String(name));
-    scores::PlaceLabel(label, geometry);
+    platform::PlaceLabel(label, geometry);
     return label;
 }
 

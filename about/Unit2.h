@@ -1,7 +1,7 @@
 // TFormAbout: the About box, with links to the maker's web page and mail address.
 #pragma once
 
-#include "scores/tool_dialog.h"
+#include "platform/qt/tool_dialog.h"
 
 class QLabel;
 class QPushButton;
@@ -10,7 +10,7 @@ namespace about {
 class LinkLabel;
 }
 
-class TFormAbout : public scores::ToolDialog {
+class TFormAbout : public platform::ToolDialog {
     Q_OBJECT
 
 public:

@@ -13,10 +13,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -34,6 +35,13 @@ QLabel *makeStatusPanel(QWidget *parent)
     auto *panel = new QLabel(parent);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     return panel;
+}
+
+app::DefaultItemMenuBar *installMenuBar(QMainWindow *window)
+{
+    auto *bar = new app::DefaultItemMenuBar(window);
+    window->setMenuBar(bar);
+    return bar;
 }
 
 } // namespace
@@ -56,12 +64,25 @@ void TForm1::Form1Platform::setStatusText(int panel, const std::string &text)
     scorePanel_->setAccessibleName(isScore ? QStringLiteral("%1 %2").arg(QLatin1String(ScoreCaption), shown) : shown);
 }
 
+void TForm1::Form1Platform::messageBox(const platform::MessageBoxRequest &request)
+{
+    if (!ending_)
+        QtPlatform::messageBox(request);
+}
+
+void TForm1::Form1Platform::showModal(platform::Dialog dialog)
+{
+    if (!ending_)
+        QtPlatform::showModal(dialog);
+}
+
 TForm1::TForm1()
     : boardArea_(new QWidget(this))
     , Panel1(new QFrame(boardArea_))
     , StatusBar1(new QStatusBar(this))
     , statusPanels_{makeStatusPanel(StatusBar1), makeStatusPanel(StatusBar1)}
-    , platform_(this, menuBar(), boardArea_, StatusBar1, statusPanels_)
+    , MainMenu1(installMenuBar(this))
+    , platform_(this, MainMenu1, boardArea_, StatusBar1, statusPanels_)
     , game_(GameState, platform_, *this, random_)
     , dock_(GameState, platform_)
 {
@@ -91,7 +112,7 @@ TForm1::TForm1()
     statusPanels_[1]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     setStatusBar(StatusBar1);
 
-    menu_ = app::MainMenu::build(menuBar(), about::WebMenuCaption());
+    menu_ = app::MainMenu::build(MainMenu1, about::WebMenuCaption());
 
     platform_.setCellHandlers({[this] { game_.OnCellMouseDown(); },
                                [this] { game_.OnCellMouseUp(); },
@@ -116,6 +137,14 @@ TForm1::TForm1()
 
     Timer1.setInterval(TimerInterval);
     connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+    // The program ends only when this window closes. A box closed while the
+    // window is hidden at the edge is the last window on the screen, and the
+    // player must still be able to bring the game back.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    // A modal dialog would swallow the close box's request.
+    platform::honourCloseWhileBlocked(this);
+    WatchScreens();
 }
 
 bool TForm1::FormCreate()
@@ -204,6 +233,15 @@ void TForm1::exit1Click()
     close();
 }
 
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+    platform_.EndRun();
+    // Leaves every event loop at once, those of open boxes and dialogs too:
+    // they return unanswered, and main() saves the settings on the way out.
+    QCoreApplication::exit(0);
+}
+
 void TForm1::Hide1Click()
 {
     dock_.SlideOut();
@@ -261,6 +299,31 @@ void TForm1::www1Click()
 void TForm1::About1Click()
 {
     platform_.showModal(platform::Dialog::About);
+}
+
+void TForm1::WatchScreens()
+{
+    // Queued: Qt has settled which screen the window is on by then. The work
+    // area follows the root window, which may change size without a new mode.
+    const auto watch = [this](QScreen *screen) {
+        connect(screen, &QScreen::geometryChanged, this, &TForm1::ScreenChanged, Qt::QueuedConnection);
+        connect(screen, &QScreen::availableGeometryChanged, this, &TForm1::ScreenChanged, Qt::QueuedConnection);
+    };
+    for (QScreen *screen : QGuiApplication::screens())
+        watch(screen);
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, [this, watch](QScreen *screen) {
+        watch(screen);
+        QMetaObject::invokeMethod(this, &TForm1::ScreenChanged, Qt::QueuedConnection);
+    });
+    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &TForm1::ScreenChanged, Qt::QueuedConnection);
+    connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, &TForm1::ScreenChanged, Qt::QueuedConnection);
+}
+
+void TForm1::ScreenChanged()
+{
+    const int width = platform_.screenWidth();
+    if (width > 0 && width != GameState.screenWidth)
+        dock_.ScreenWidthChanged(width);
 }
 
 void TForm1::Timer1Timer()

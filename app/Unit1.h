@@ -1,6 +1,7 @@
 // TForm1, the main window: the board, its menu and status bar, docking, settings.
 #pragma once
 
+#include "app/default_item_menu_bar.h"
 #include "app/edge_dock.h"
 #include "app/main_menu.h"
 #include "board/random_source.h"
@@ -66,18 +67,25 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override; // FormKeyDown
     void showEvent(QShowEvent *event) override;    // FormShow
+    // Exit or the close box: the end of the program, whatever else is open.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
-    // The Qt layer, keeping the score panel's spoken name beside its text:
-    // "Score: 30" where the panel shows only "30".
+    // The Qt layer, keeping the score panel's spoken name beside its text
+    // ("Score: 30" where the panel shows only "30"), and opening no box or
+    // dialog once the program is ending.
     class Form1Platform : public platform::QtPlatform {
     public:
         Form1Platform(QWidget *window, QWidget *menuBar, QWidget *boardArea, QWidget *statusBar,
                       std::array<QLabel *, 2> statusPanels);
         void setStatusText(int panel, const std::string &text) override;
+        void messageBox(const platform::MessageBoxRequest &request) override;
+        void showModal(platform::Dialog dialog) override;
+        void EndRun() { ending_ = true; }
 
     private:
         QLabel *scorePanel_;
+        bool ending_ = false;
     };
 
     struct SizeChoice {
@@ -89,6 +97,10 @@ private:
     void LoadSettings();
     void ConfirmName(const QString &name);
     void RunMenuCommand(void (TForm1::*command)());
+    // The screen the window stands on may change size, or the window may
+    // change screens: the dock edge follows.
+    void WatchScreens();
+    void ScreenChanged();
 
     play::GameState GameState;
     board::RandomSource random_;
@@ -96,6 +108,7 @@ private:
     QFrame *Panel1;
     QStatusBar *StatusBar1;
     std::array<QLabel *, 2> statusPanels_;
+    app::DefaultItemMenuBar *MainMenu1;
     Form1Platform platform_;
     play::Game game_;
     app::EdgeDock dock_;

@@ -116,4 +116,17 @@ void EdgeDock::RevealCheck()
         SlideIn();
 }
 
+void EdgeDock::ScreenWidthChanged(int width)
+{
+    state_.screenWidth = width;
+    const platform::Rect bounds = platform_.windowBounds();
+    if (state_.windowShown) {
+        MoveTo(bounds, DockedLeft(state_, bounds.width));
+        return;
+    }
+    if (!state_.leftSide)
+        MoveTo(bounds, width);
+    platform_.watchRevealZone(RevealZone());
+}
+
 } // namespace app

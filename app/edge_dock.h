@@ -27,6 +27,10 @@ public:
     // the dock edge at the window's height. An unreadable pointer skips the
     // check, and so does a slide still running.
     void RevealCheck();
+    // The screen has a new width: a shown window docks at the new edge, and a
+    // hidden one stays hidden, waiting beyond that edge, where the reveal
+    // zone now lies.
+    void ScreenWidthChanged(int width);
 
 private:
     // The edge columns at the height of the hidden window, bounds included.

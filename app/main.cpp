@@ -6,10 +6,9 @@
 #include "app/command_line.h"
 #include "app/instance_lock.h"
 #include "app/platform_choice.h"
+#include "app/tamblor_application.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QMessageBox>
 #include <QWindow>
 
 #include <exception>
@@ -70,11 +69,11 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*chosen));
     platform::prepareWindowSystem();
 
-    QApplication application(argc, argv);
+    app::TamblorApplication application(argc, argv);
     try {
         return run(application);
     } catch (const std::exception &error) {
-        QMessageBox::critical(nullptr, QStringLiteral("Tamblor"), QString::fromLocal8Bit(error.what()));
+        app::ShowError(QString::fromLocal8Bit(error.what()));
         return 0;
     }
 }

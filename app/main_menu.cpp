@@ -1,9 +1,10 @@
 // The menu bar as the player sees it: Hide, Game, Options and Help.
 #include "main_menu.h"
 
+#include "default_item_menu_bar.h"
+
 #include <QActionGroup>
 #include <QMenu>
-#include <QMenuBar>
 
 namespace app {
 
@@ -29,13 +30,14 @@ QMenu *addSubmenu(QWidget *parent, const char *name, const QString &caption)
 
 } // namespace
 
-MainMenu MainMenu::build(QMenuBar *bar, const QString &webCaption)
+MainMenu MainMenu::build(DefaultItemMenuBar *bar, const QString &webCaption)
 {
     MainMenu m;
 
-    // A command on the bar itself, not a drop-down.
+    // A command on the bar itself, not a drop-down, and the bar's default item.
     m.Hide1 = bar->addAction(QStringLiteral("Hi&de(Esc)"));
     m.Hide1->setObjectName(QStringLiteral("Hide1"));
+    bar->setDefaultAction(m.Hide1);
 
     QMenu *game = addSubmenu(bar, "file1", QStringLiteral("&Game"));
     m.new1 = addItem(game, "new1", QStringLiteral("&New Game"));

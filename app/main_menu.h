@@ -7,9 +7,10 @@
 
 class QAction;
 class QActionGroup;
-class QMenuBar;
 
 namespace app {
+
+class DefaultItemMenuBar;
 
 struct MainMenu {
     QAction *Hide1 = nullptr;
@@ -28,7 +29,7 @@ struct MainMenu {
     QAction *About1 = nullptr;
 
     // Fills the menu bar; every action is named as its item and owned by the bar.
-    static MainMenu build(QMenuBar *bar, const QString &webCaption);
+    static MainMenu build(DefaultItemMenuBar *bar, const QString &webCaption);
 };
 
 } // namespace app

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "scores/score_table.h"
-#include "scores/tool_dialog.h"
+#include "platform/qt/tool_dialog.h"
 
 class QPushButton;
 class QShowEvent;
 class QTableWidget;
 
-class TFormTable : public scores::ToolDialog {
+class TFormTable : public platform::ToolDialog {
 public:
     // The table is read afresh each time the dialog is shown.
     explicit TFormTable(const scores::ScoreTable &table, QWidget *parent = nullptr);

@@ -17,7 +17,7 @@ TFormName::TFormName(QWidget *parent)
     Label1 = new QLabel(QStringLiteral("Input your name:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(platform::FormFont(13, true));
-    scores::PlaceLabel(Label1, {48, 8, 114, 16});
+    platform::PlaceLabel(Label1, {48, 8, 114, 16});
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));

@@ -1,14 +1,14 @@
 // TFormName: asks for the player's name after a game that enters the table.
 #pragma once
 
-#include "scores/tool_dialog.h"
+#include "platform/qt/tool_dialog.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QShowEvent;
 
-class TFormName : public scores::ToolDialog {
+class TFormName : public platform::ToolDialog {
     Q_OBJECT
 
 public:

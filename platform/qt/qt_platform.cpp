@@ -19,6 +19,8 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -271,10 +273,14 @@ Point QtPlatform::boardOrigin() const
     return {origin.x(), origin.y()};
 }
 
+// A root window resized without a new mode for its output (Xvfb allows it)
+// ends the screen where it ends, although Qt still reports the output's size.
 int QtPlatform::screenWidth() const
 {
     const QScreen *screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().width() : 0;
+    const int width = screen ? screen->geometry().width() : 0;
+    const std::optional<int> root = rootWindowWidth(window_);
+    return root && *root > 0 ? std::min(width, *root) : width;
 }
 
 std::optional<Point> QtPlatform::cursorPos() const

@@ -1,13 +1,56 @@
-// EWMH state, frame and position of the main window through xcb, which Qt's X11 support already uses.
+// EWMH state, frame and position of the main window, and X11 events, through
+// xcb, which Qt's X11 support already uses.
 #include "x11_window_state.h"
 #include "x11_connection.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QGuiApplication>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
 #include <cstdlib>
 
 namespace platform {
+
+namespace {
+
+// Watches the X11 events for WM_DELETE_WINDOW sent to a window behind a modal dialog.
+class CloseRequestFilter : public QObject, public QAbstractNativeEventFilter {
+public:
+    CloseRequestFilter(QWidget *window, xcb_connection_t *connection)
+        : QObject(window)
+        , window_(window)
+        , protocols_(x11::atom(connection, "WM_PROTOCOLS"))
+        , deleteWindow_(x11::atom(connection, "WM_DELETE_WINDOW"))
+    {
+        qGuiApp->installNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        if (eventType != "xcb_generic_event_t" || !window_ || !QGuiApplication::modalWindow())
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+            return false;
+        const auto *client = reinterpret_cast<const xcb_client_message_event_t *>(event);
+        if (client->window != static_cast<xcb_window_t>(window_->winId()) || client->format != 32
+            || client->type != protocols_ || client->data.data32[0] != deleteWindow_)
+            return false;
+        // Sent, not posted: the close event reaches the window although the
+        // modal dialog blocks what the window system delivers to it.
+        window_->close();
+        return true;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    xcb_atom_t protocols_;
+    xcb_atom_t deleteWindow_;
+};
+
+} // namespace
 
 void skipTaskbarAndPager(QWidget *window)
 {
@@ -88,6 +131,27 @@ void requestClientPosition(QWidget *window, Point position)
     xcb_configure_window(connection, static_cast<xcb_window_t>(window->winId()),
                          XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, devicePosition);
     xcb_flush(connection);
+}
+
+std::optional<int> rootWindowWidth(const QWidget *window)
+{
+    xcb_connection_t *connection = x11::connection();
+    if (!connection || !window)
+        return std::nullopt;
+    xcb_screen_t *screen = x11::screen(connection);
+    xcb_get_geometry_reply_t *reply = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, screen->root),
+                                                             nullptr);
+    std::optional<int> width;
+    if (reply)
+        width = qRound(reply->width / window->devicePixelRatio());
+    std::free(reply);
+    return width;
+}
+
+void honourCloseWhileBlocked(QWidget *window)
+{
+    if (xcb_connection_t *connection = x11::connection(); connection && window)
+        new CloseRequestFilter(window, connection);
 }
 
 void flushWindowSystem()

@@ -1,4 +1,6 @@
-// What the X11 window manager and server say of the main window, and what it asks of them.
+// What the program asks of X11 directly: the taskbar state, the frame and
+// position of the main window, the root window's size, and close requests
+// that Qt would drop.
 #pragma once
 
 #include "platform/platform.h"
@@ -33,6 +35,14 @@ std::optional<Point> clientPosition(QWidget *window);
 // Asks for the client area at this screen position, even where Qt believes
 // the window stands there already.
 void requestClientPosition(QWidget *window, Point position);
+
+// The width of the X server's root window, in Qt's pixels; nothing off X11.
+std::optional<int> rootWindowWidth(const QWidget *window);
+
+// Qt drops the window manager's request to close a window that a modal
+// dialog blocks; from now on such a request closes the window anyway, as if
+// nothing blocked it. Does nothing off X11.
+void honourCloseWhileBlocked(QWidget *window);
 
 // Sends the requests made so far to the X server, so that a window moved or
 // painted inside a blocking loop reaches the screen at once.

@@ -1,7 +1,10 @@
 // The main window as the program builds it, for widget tests on the offscreen platform.
 #pragma once
 
+#include "about/Unit2.h"
 #include "app/Unit1.h"
+#include "scores/Unit3.h"
+#include "scores/Unit4.h"
 
 #include <QStringList>
 
@@ -14,6 +17,15 @@ namespace mainwindowtest {
 // Created and shown the way main() does it, minus the dialogs. The table of
 // scores must lie beside the test executable (see scoreFileBeside).
 std::unique_ptr<TForm1> showMainWindow();
+
+// The three dialogs, created after the main window and attached to it, as
+// main() does.
+struct Dialogs {
+    explicit Dialogs(TForm1 &form);
+    TFormAbout about;
+    TFormTable table;
+    TFormName name;
+};
 
 // True when scores.dat lies where TForm1 looks for it; without it FormCreate
 // would open a message box that nobody closes.

@@ -51,6 +51,8 @@ private Q_SLOTS:
     void revealZone_data();
     void revealZone();
     void noRevealDuringSlide();
+    void screenWidthChanges_data();
+    void screenWidthChanges();
 };
 
 void TestEdgeDock::workedExample_data()
@@ -277,6 +279,60 @@ void TestEdgeDock::noRevealDuringSlide()
 
     QCOMPARE(int(fake.callsStartingWith("slide-begin").size()), 1);
     QVERIFY(state.windowShown);
+}
+
+void TestEdgeDock::screenWidthChanges_data()
+{
+    QTest::addColumn<bool>("leftSide");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("newWidth");
+    QTest::addColumn<int>("leftAfter");
+
+    QTest::newRow("shown at the right, screen shrinks") << false << true << 1024 << 1024 - 266;
+    QTest::newRow("shown at the right, screen grows") << false << true << 1920 << 1920 - 266;
+    QTest::newRow("hidden at the right, screen shrinks") << false << false << 1024 << 1024;
+    QTest::newRow("hidden at the right, screen grows") << false << false << 1920 << 1920;
+    QTest::newRow("shown at the left") << true << true << 1024 << 0;
+    QTest::newRow("hidden at the left") << true << false << 1024 << -266;
+}
+
+// The window moves to the new edge, or waits hidden beyond it; the reveal
+// zone lies at the new edge and nowhere else.
+void TestEdgeDock::screenWidthChanges()
+{
+    QFETCH(bool, leftSide);
+    QFETCH(bool, shown);
+    QFETCH(int, newWidth);
+    QFETCH(int, leftAfter);
+
+    play::GameState state;
+    state.screenWidth = W;
+    state.leftSide = leftSide;
+    state.windowShown = shown;
+    platform::RecordingPlatform fake;
+    fake.bounds = {shown ? app::DockedLeft(state, 266) : (leftSide ? -266 : W), 150, 266, 322};
+    fake.windowVisible = shown;
+    app::EdgeDock dock(state, fake);
+
+    dock.ScreenWidthChanged(newWidth);
+    QCOMPARE(state.screenWidth, newWidth);
+    QCOMPARE(fake.bounds, (platform::Rect{leftAfter, 150, 266, 322}));
+    QCOMPARE(fake.windowVisible, shown);
+    QCOMPARE(state.windowShown, shown);
+    if (shown)
+        return;
+    QVERIFY(fake.revealZone);
+    QCOMPARE(fake.revealZone->left, leftSide ? 0 : newWidth - 1);
+
+    if (!leftSide) {
+        fake.cursor = platform::Point{W - 1, 200};
+        dock.RevealCheck();
+        QVERIFY(!state.windowShown);
+    }
+    fake.cursor = platform::Point{leftSide ? 0 : newWidth - 1, 200};
+    dock.RevealCheck();
+    QVERIFY(state.windowShown);
+    QCOMPARE(fake.bounds, (platform::Rect{app::DockedLeft(state, 266), 150, 266, 322}));
 }
 
 QTEST_GUILESS_MAIN(TestEdgeDock)

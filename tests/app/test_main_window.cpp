@@ -5,6 +5,7 @@
 #include "main_window_fixture.h"
 
 #include "about/links.h"
+#include "app/default_item_menu_bar.h"
 #include "play/cell_geometry.h"
 #include "play/palette.h"
 #include "tests/support/board_text.h"
@@ -54,6 +55,16 @@ void outline(const QList<QAction *> &actions, const QString &indent, QStringList
         if (submenu)
             outline(submenu->actions(), indent + "  ", lines);
     }
+}
+
+// Pixels of the text colour or near it.
+int inkPixels(const QImage &image)
+{
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += qGray(image.pixel(x, y)) < 96;
+    return ink;
 }
 
 QStringList checkedItems(const QList<QAction *> &items)
@@ -119,6 +130,7 @@ private Q_SLOTS:
     void cleanup();
 
     void menuOutline();
+    void hideIsTheDefaultItemDrawnBold();
     void statusBar_data();
     void statusBar();
     void startPlacement();
@@ -195,6 +207,27 @@ void TestMainWindow::menuOutline()
         "  About1 \"&About\"",
     };
     QCOMPARE(lines, expected);
+}
+
+// Heavier strokes than the same caption on a plain bar, at every caption.
+void TestMainWindow::hideIsTheDefaultItemDrawnBold()
+{
+    auto *bar = qobject_cast<app::DefaultItemMenuBar *>(form_->menuBar());
+    QVERIFY(bar);
+    QAction *hide = form_->menu().Hide1;
+    QCOMPARE(bar->defaultAction(), hide);
+    for (QAction *size : {form_->menu().small1, form_->menu().medium1}) {
+        size->trigger();
+        QMenuBar plain;
+        plain.setFont(bar->font());
+        QAction *same = plain.addAction(hide->text());
+        plain.resize(bar->size());
+        const QRect drawn = bar->actionGeometry(hide);
+        const QRect normal = plain.actionGeometry(same);
+        QVERIFY2(drawn.width() > normal.width(), qPrintable(hide->text()));
+        QVERIFY2(inkPixels(bar->grab(drawn).toImage()) > inkPixels(plain.grab(normal).toImage()),
+                 qPrintable(hide->text()));
+    }
 }
 
 void TestMainWindow::statusBar_data()

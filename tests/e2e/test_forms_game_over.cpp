@@ -2,14 +2,10 @@
 // real X server: the last move played with real clicks, the name typed into
 // the name dialog, the entry found at its rank in the table dialog and in
 // scores.dat. This test has a folder of its own, with its own scores.dat.
-#include "about/Unit2.h"
-#include "board/generation.h"
-#include "board/random_source.h"
-#include "scores/Unit3.h"
-#include "scores/Unit4.h"
 #include "scores/score_file.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/e2e/support/board_reader.h"
+#include "tests/e2e/support/ending_board.h"
 #include "tests/e2e/support/form_on_screen.h"
 #include "tests/e2e/support/tools.h"
 #include "tests/e2e/support/x11_input.h"
@@ -24,11 +20,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include <algorithm>
 #include <array>
-#include <ctime>
-#include <numeric>
-#include <random>
 
 using namespace mainwindowtest;
 
@@ -38,17 +30,12 @@ constexpr int WaitMs = 20000;
 // The table to beat. The move scores 30, as much as the eighth entry, so it
 // enters below it at rank 9 and the tenth entry drops out.
 const std::array<int, scores::TableSize> TableScores = {500, 400, 300, 200, 100, 90, 60, 30, 20, 10};
-constexpr int MoveScore = 30;
+constexpr int MoveScore = e2e::EndingMoveScore;
 constexpr int Rank = 9;
 const QString PlayerName = QStringLiteral("Ninth Place");
 
-// The ending move: (1, 2) then (0, 2) makes a run of row 0, columns 0 to 2.
-// Nothing falls; the three new cells land where the run was.
-constexpr board::CellPos Anchor{1, 2};
-constexpr board::CellPos Completing{0, 2};
-const board::RunMarks EndingRun = testsupport::marksFromRows(
-    {"xxx.....", "........", "........", "........", "........", "........", "........", "........"});
-using Refill = std::array<int, 3>;
+constexpr board::CellPos Anchor = e2e::EndingAnchor;
+constexpr board::CellPos Completing = e2e::EndingCompletion;
 
 QString entryName(int entry)
 {
@@ -61,72 +48,6 @@ QByteArray scoreFileBefore()
     for (int entry = 0; entry < scores::TableSize; ++entry)
         file += entryName(entry).toLatin1() + "\r\n" + QByteArray::number(TableScores[entry]) + "\r\n";
     return file;
-}
-
-// The first colours that a refill draws in a pass seeded at this second.
-Refill refillColours(std::int64_t second)
-{
-    board::RandomSource random([second] { return second; });
-    random.SeedRandom();
-    Refill colours{};
-    for (int &colour : colours)
-        colour = random.RandomColour(board::ColourCount);
-    return colours;
-}
-
-board::Board withRefill(board::Board board, const Refill &refill)
-{
-    for (int column = 0; column < int(refill.size()); ++column)
-        board.at(0, column) = refill[column];
-    return board;
-}
-
-// A board whose ending move leaves no run and no move, whichever of the
-// refills comes in. Rows of a colour pattern that holds no two equal colours
-// within three cells of a line have no move; a search over its colourings
-// finds one that the refills leave so.
-std::optional<board::Board> endingBoard(const std::array<Refill, 2> &refills)
-{
-    std::mt19937 shuffler(1);
-    std::array<int, board::ColourCount> colours;
-    std::iota(colours.begin(), colours.end(), 0);
-    board::RunMarks marks;
-    for (int attempt = 0; attempt < 500; ++attempt) {
-        std::shuffle(colours.begin(), colours.end(), shuffler);
-        board::Board after;
-        for (int row = 0; row < board::BoardSize; ++row)
-            for (int column = 0; column < board::BoardSize; ++column)
-                after.at(row, column) = colours[(column + 3 * row) % board::ColourCount];
-        const bool ends = std::all_of(refills.begin(), refills.end(), [&](const Refill &refill) {
-            board::Board ended = withRefill(after, refill);
-            return !board::FindRuns(ended, marks) && !board::HasMove(ended, marks);
-        });
-        if (!ends)
-            continue;
-        for (int run = 0; run < board::ColourCount; ++run) {
-            board::Board before = after;
-            before.at(0, 0) = before.at(0, 1) = before.at(Anchor.row, Anchor.column) = run;
-            before.at(Completing.row, Completing.column) = after.at(Anchor.row, Anchor.column);
-            if (!board::FindRuns(before, marks)
-                && board::TrySwapFindsRun(before, marks, Anchor.row, Anchor.column, Completing.row,
-                                          Completing.column)
-                && marks == EndingRun)
-                return before;
-        }
-    }
-    return std::nullopt;
-}
-
-// Returns just after the clock has turned to a new second, with that second.
-std::int64_t newSecond()
-{
-    const std::time_t start = std::time(nullptr);
-    std::time_t now = start;
-    while (now == start) {
-        QTest::qWait(1);
-        now = std::time(nullptr);
-    }
-    return now;
 }
 
 // A real click on the window's cell, waiting until the pointer is there;
@@ -208,10 +129,8 @@ void FormsGameOverTest::aQualifyingGameEntersTheNameAtItsRank()
     // Built as main() builds them.
     const std::unique_ptr<TForm1> form = showMainWindow();
     QVERIFY(form);
-    TFormAbout about(form.get());
-    TFormTable table(form->ScoreTable(), form.get());
-    TFormName name(form.get());
-    form->AttachForms(&about, &table, &name);
+    Dialogs dialogs(*form);
+    TFormTable &table = dialogs.table;
     form->SpeedClick(5);
     QTRY_VERIFY(QApplication::activeWindow() == form.get());
 
@@ -221,28 +140,23 @@ void FormsGameOverTest::aQualifyingGameEntersTheNameAtItsRank()
 
     // The refill is seeded from the clock in whole seconds when the move has
     // cleared its run, well within two seconds of the clock's turn.
-    std::array<Refill, 2> refills{};
-    std::optional<board::Board> ending;
-    for (int tries = 0; tries < 5 && !ending; ++tries) {
-        const std::int64_t second = newSecond();
-        refills = {refillColours(second), refillColours(second + 1)};
-        ending = endingBoard(refills);
-    }
+    const std::optional<e2e::Ending> ending = e2e::endingForTheNextSecond();
     QVERIFY(ending);
-    form->game().board() = *ending;
+    const auto &refills = ending->refills;
+    form->game().board() = ending->board;
     form->game().RedrawBoard();
 
-    DialogPlayer player(name, table);
+    DialogPlayer player(dialogs.name, table);
     QVERIFY(clickCell(*form, Completing));
     QTRY_VERIFY_WITH_TIMEOUT(player.tableClosed && !table.isVisible() && !form->game().inputEnabled(), WaitMs);
     QVERIFY2(player.boxes.isEmpty(), qPrintable(player.boxes.join(u'\n')));
 
     // The move played as planned and left the board that ended the game.
     QCOMPARE(form->game().score(), MoveScore);
-    board::Board after = *ending;
+    board::Board after = ending->board;
     std::swap(after.at(Anchor.row, Anchor.column), after.at(Completing.row, Completing.column));
     const board::Board played = form->game().board();
-    QVERIFY2(played == withRefill(after, refills[0]) || played == withRefill(after, refills[1]),
+    QVERIFY2(played == e2e::withRefill(after, refills[0]) || played == e2e::withRefill(after, refills[1]),
              qPrintable(testsupport::rowsOf(played).join(u' ')));
     QCOMPARE(statusPanel(*form, 1)->text(), QString::fromLatin1(play::StartPrompt));
     // The final board stays painted.

@@ -12,6 +12,11 @@
 // where the board stands). Every wait polls with a timeout; a run still going
 // when its ProgramRun ends is killed. Tests link e2e_support and are
 // registered with tamblor_add_qtest(... X11).
+//
+// A home made with the path of tamblor_ending (built beside the tests) runs
+// the program with a driver: the line "end" sent to it deals a game and plays
+// the move that ends it (ending_board.h), so the game-over box or the name
+// dialog comes up at once.
 #pragma once
 
 #include "board_reader.h"

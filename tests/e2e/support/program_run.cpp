@@ -15,7 +15,7 @@ constexpr int PollMs = 50;
 
 } // namespace
 
-ProgramHome::ProgramHome()
+ProgramHome::ProgramHome(const QString &program)
 {
     const QString binDir = qEnvironmentVariable("TAMBLOR_BIN_DIR");
     if (binDir.isEmpty()) {
@@ -33,8 +33,10 @@ ProgramHome::ProgramHome()
     QFile::setPermissions(path(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     for (const char *file : ProgramFiles) {
         const QString name = QString::fromLatin1(file);
-        if (!QFile::copy(QDir(binDir).filePath(name), path(QStringLiteral("bin/") + name))) {
-            problem_ = QStringLiteral("could not copy ") + name + QStringLiteral(" from ") + binDir;
+        const QString source = name == QLatin1String("tamblor") && !program.isEmpty() ? program
+                                                                                       : QDir(binDir).filePath(name);
+        if (!QFile::copy(source, path(QStringLiteral("bin/") + name))) {
+            problem_ = QStringLiteral("could not copy ") + source;
             return;
         }
     }
@@ -92,6 +94,11 @@ bool ProgramRun::start()
     process_.setWorkingDirectory(QDir::tempPath());
     process_.start(home_.programPath(), {});
     return process_.waitForStarted(10000);
+}
+
+bool ProgramRun::send(const QByteArray &line)
+{
+    return process_.write(line) == line.size() && process_.waitForBytesWritten(5000);
 }
 
 WindowId ProgramRun::waitForWindow(const QString &title, int timeoutMs)

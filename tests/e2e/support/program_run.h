@@ -22,7 +22,9 @@ inline const QString MainWindowTitle = QStringLiteral("Tamblor");
 // lock; everything is removed with the home.
 class ProgramHome {
 public:
-    ProgramHome();
+    // A test build of the program (a path) may stand in for the built one; it
+    // is copied under the program's own name.
+    explicit ProgramHome(const QString &program = {});
 
     // Empty when the home is ready; otherwise what went wrong.
     QString problem() const { return problem_; }
@@ -50,6 +52,8 @@ public:
     ProgramRun &operator=(const ProgramRun &) = delete;
 
     bool start();
+    // Writes to the program's standard input.
+    bool send(const QByteArray &line);
     qint64 pid() const { return process_.processId(); }
     bool isRunning() const { return process_.state() != QProcess::NotRunning; }
 

@@ -1,5 +1,5 @@
 // Frame, size, position, font and keys shared by the game's dialogs.
-#include "scores/tool_dialog.h"
+#include "platform/qt/tool_dialog.h"
 
 #include "platform/qt/form_font.h"
 
@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace scores {
+namespace platform {
 
 ToolDialog::ToolDialog(const QString &caption, QSize clientSize, QPoint screenPosition, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -35,4 +35,4 @@ void PlaceLabel(QLabel *label, const QRect &geometry)
     label->setGeometry(geometry.adjusted(0, 0, std::max(0, textWidth - geometry.width()), 0));
 }
 
-} // namespace scores
+} // namespace platform

@@ -7,7 +7,7 @@
 class QKeyEvent;
 class QLabel;
 
-namespace scores {
+namespace platform {
 
 class ToolDialog : public QDialog {
 public:
@@ -23,4 +23,4 @@ protected:
 // must not cut the text off.
 void PlaceLabel(QLabel *label, const QRect &geometry);
 
-} // namespace scores
+} // namespace platform
