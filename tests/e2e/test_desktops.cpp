@@ -15,7 +15,9 @@ namespace {
 
 constexpr int DockedTop = 150;
 constexpr int WaitMs = 5000;
-constexpr int Speed = 3;
+// The slowest pace: a compositor that shows 60 frames a second still shows
+// five or more frames of every slide, however fast the program steps.
+constexpr int Speed = 1;
 // A slide lasts well under a second; this long without a change ends it.
 constexpr int SlideOverMs = 600;
 const QString SkipTaskbar = QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR");

@@ -28,10 +28,12 @@ int inputButtonCode(int button)
     }
 }
 
-// The started session, or null when mutter can't give one (the reason is logged).
+// The started session, or null when mutter can't give one (the reason is
+// logged). It is kept to the very end of the process, past the application
+// object, so it is never destroyed.
 QDBusInterface *session()
 {
-    static const std::unique_ptr<QDBusInterface> started = []() -> std::unique_ptr<QDBusInterface> {
+    static QDBusInterface *const started = []() -> QDBusInterface * {
         QDBusConnection bus = QDBusConnection::sessionBus();
         QDBusInterface remoteDesktop(Service, QStringLiteral("/org/gnome/Mutter/RemoteDesktop"), Service, bus);
         const QDBusReply<QDBusObjectPath> made = remoteDesktop.call(QStringLiteral("CreateSession"));
@@ -46,9 +48,9 @@ QDBusInterface *session()
             qWarning("remote-desktop session did not start: %s", qPrintable(start.error().message()));
             return nullptr;
         }
-        return created;
+        return created.release();
     }();
-    return started.get();
+    return started;
 }
 
 bool call(const QString &method, const QVariant &first, const QVariant &second)

@@ -1,0 +1,112 @@
+// The slide observer's reading of the screen: how much of the window a
+// picture shows, and which films of widths make a slide.
+#include "tests/e2e/support/slide_observer.h"
+
+#include <QtTest>
+
+using namespace e2e;
+
+namespace {
+
+constexpr int Width = 60;
+constexpr int Height = 8;
+
+// A window picture whose every column differs from its neighbours.
+QImage windowPicture()
+{
+    QImage picture(Width, Height, QImage::Format_RGB32);
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x)
+            picture.setPixel(x, y, qRgb((x * 37) % 256, (x * 11 + y * 5) % 256, 200 - x));
+    return picture;
+}
+
+QImage desktopPicture()
+{
+    QImage picture(Width, Height, QImage::Format_RGB32);
+    picture.fill(qRgb(30, 60, 90));
+    return picture;
+}
+
+// The band with `shown` columns of the window at the edge of that side.
+QImage bandShowing(int shown, DockSide side)
+{
+    QImage band = desktopPicture();
+    const QImage window = windowPicture();
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < shown; ++x) {
+            if (side == DockSide::Right)
+                band.setPixel(Width - shown + x, y, window.pixel(x, y));
+            else
+                band.setPixel(x, y, window.pixel(Width - shown + x, y));
+        }
+    return band;
+}
+
+} // namespace
+
+class SlideJudgeTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void readsTheWidthShownAtEitherEdge_data();
+    void readsTheWidthShownAtEitherEdge();
+    void anEmptyWindowIsNoPartOfTheWindow();
+    void judgesFilms_data();
+    void judgesFilms();
+};
+
+void SlideJudgeTest::readsTheWidthShownAtEitherEdge_data()
+{
+    QTest::addColumn<bool>("leftSide");
+    QTest::addColumn<int>("shown");
+    for (const bool left : {false, true}) {
+        for (const int shown : {0, 1, 13, Width - 1, Width})
+            QTest::addRow("%s, %d", left ? "left" : "right", shown) << left << shown;
+    }
+}
+
+void SlideJudgeTest::readsTheWidthShownAtEitherEdge()
+{
+    QFETCH(bool, leftSide);
+    QFETCH(int, shown);
+    const DockSide side = leftSide ? DockSide::Left : DockSide::Right;
+    QCOMPARE(visibleWidth(bandShowing(shown, side), windowPicture(), desktopPicture(), side), shown);
+}
+
+void SlideJudgeTest::anEmptyWindowIsNoPartOfTheWindow()
+{
+    QImage blank(Width, Height, QImage::Format_RGB32);
+    blank.fill(qRgb(239, 239, 239));
+    QCOMPARE(visibleWidth(blank, windowPicture(), desktopPicture(), DockSide::Right), Unmatched);
+}
+
+void SlideJudgeTest::judgesFilms_data()
+{
+    QTest::addColumn<QList<int>>("film");
+    QTest::addColumn<bool>("hiding");
+    QTest::addColumn<bool>("isSlide");
+    // Full width 100, step 20.
+    QTest::newRow("hide, every frame") << QList<int>{100, 80, 60, 40, 20, 0} << true << true;
+    QTest::newRow("hide, repeats collapse to three frames") << QList<int>{100, 100, 80, 40, 40, 20, 0} << true << false;
+    QTest::newRow("hide, a rest kept on the screen") << QList<int>{100, 80, 60, 40, 20, 12, 0} << true << false;
+    QTest::newRow("hide, gone at once") << QList<int>{100, 0} << true << false;
+    QTest::newRow("hide, a blink") << QList<int>{100, 80, 0, 60, 40, 20, 0} << true << false;
+    QTest::newRow("hide, never gone") << QList<int>{100, 80, 60, 40, 20} << true << false;
+    QTest::newRow("reveal, every frame") << QList<int>{0, 20, 40, 60, 80, 100} << false << true;
+    QTest::newRow("reveal, an empty window") << QList<int>{0, Unmatched, 20, 40, 60, 80, 100} << false << false;
+    QTest::newRow("reveal, three frames") << QList<int>{0, 20, 40, 60, 100} << false << false;
+    QTest::newRow("reveal, off the steps") << QList<int>{0, 20, 40, 50, 60, 80, 100} << false << false;
+}
+
+void SlideJudgeTest::judgesFilms()
+{
+    QFETCH(QList<int>, film);
+    QFETCH(bool, hiding);
+    QFETCH(bool, isSlide);
+    const QString problem = slideProblem(film, 100, 20, hiding ? Slide::Out : Slide::In);
+    QVERIFY2(problem.isEmpty() == isSlide, qPrintable(problem));
+}
+
+QTEST_GUILESS_MAIN(SlideJudgeTest)
+#include "test_slide_judge.moc"
