@@ -185,8 +185,9 @@ void TForm1::AttachForms(TFormAbout *about, TFormTable *table, TFormName *name)
 
 void TForm1::DockAtEdge()
 {
+    platform_.waitUntilFramed();
     const platform::Rect bounds = platform_.windowBounds();
-    platform_.setWindowBounds({app::DockedLeft(GameState, bounds.width), DockedTop, bounds.width, bounds.height});
+    platform_.placeFramedWindow({app::DockedLeft(GameState, bounds.width), DockedTop, bounds.width, bounds.height});
 }
 
 int TForm1::TenthScore() const

@@ -35,7 +35,7 @@ public:
     void FormDestroy();
     // The dialogs, created after the main window; they share its table of scores.
     void AttachForms(TFormAbout *about, TFormTable *table, TFormName *name);
-    // Puts the shown window at its edge, now that its frame is known.
+    // Puts the shown window at its edge once its window manager has framed it.
     void DockAtEdge();
 
     scores::ScoreTable &ScoreTable() { return scoreTable_; }

@@ -212,37 +212,58 @@ void QtPlatform::endWindowSlide()
     }
 }
 
-// The picture stays on top until the window stands where it ended, painted:
-// a window manager places a window that is mapped again by rules of its own,
-// and a window is painted only once the event loop runs. User input waits
-// until the slide is over, as it does during the frames. Where the window
-// stands is asked of the X server: Qt learns of the manager's placement only
-// from events still to come.
+// The picture stays on top until the window stands where it ended, painted.
+// User input waits until the slide is over, as it does during the frames.
 void QtPlatform::showWhereSlideEnded()
 {
     hiddenBounds_.reset();
     placeWindow(slideBounds_);
     window_->setWindowOpacity(1);
     window_->show();
-    const auto settle = [](const std::function<bool()> &done, int timeoutMs) {
-        QElapsedTimer waited;
-        waited.start();
-        while (!done() && waited.elapsed() < timeoutMs)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-    };
-    settle([this] { return window_->windowHandle() && window_->windowHandle()->isExposed(); }, 2000);
+    waitUntilFramed();
+    placeFramedWindow(slideBounds_);
+    window_->repaint();
+    flushWindowSystem();
+}
+
+namespace {
+
+void processEventsUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+}
+
+} // namespace
+
+// A window is painted once the event loop runs, and its manager announces
+// the frame a little after it has mapped the window.
+void QtPlatform::waitUntilFramed()
+{
+    processEventsUntil([this] { return window_->windowHandle() && window_->windowHandle()->isExposed(); }, 2000);
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        processEventsUntil([this] { return frameExtents(window_).has_value(); }, 500);
+}
+
+// Window managers place a window they map by rules of their own, and Qt
+// learns of that only from events still to come: where the window stands is
+// asked of the X server, and asked for again where it isn't right.
+void QtPlatform::placeFramedWindow(const Rect &bounds)
+{
+    placeWindow(bounds);
     const FrameExtents extents = frame();
-    const Point wanted{slideBounds_.left + extents.left, slideBounds_.top + extents.top};
+    const Point wanted{bounds.left + extents.left, bounds.top + extents.top};
     const auto standsWhereWanted = [this, wanted] {
         const std::optional<Point> client = clientPosition(window_);
         return !client || *client == wanted;
     };
+    processEventsUntil(standsWhereWanted, 200);
     if (!standsWhereWanted()) {
         requestClientPosition(window_, wanted);
-        settle(standsWhereWanted, 500);
+        processEventsUntil(standsWhereWanted, 500);
     }
-    window_->repaint();
-    flushWindowSystem();
 }
 
 void QtPlatform::watchRevealZone(const std::optional<Rect> &zone)

@@ -31,6 +31,11 @@ public:
     ~QtPlatform() override;
 
     void setCellHandlers(const CellButton::Handlers &handlers) { cellHandlers_ = handlers; }
+    // Returns once the shown window has been mapped, framed and exposed, or
+    // after a few seconds.
+    void waitUntilFramed();
+    // Places the framed window and waits until it stands there.
+    void placeFramedWindow(const Rect &bounds);
     // Runs when the pointer touches the watched reveal zone.
     void setRevealZoneHandler(std::function<void()> touched);
     void setDialog(Dialog dialog, QDialog *form) { dialogs_[dialog] = form; }
