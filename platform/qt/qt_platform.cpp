@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
-#include <QThread>
 #include <QUrl>
 
 namespace platform {
@@ -175,7 +174,7 @@ std::optional<Point> QtPlatform::cursorPos() const
 
 void QtPlatform::sleep(int milliseconds)
 {
-    QThread::msleep(static_cast<unsigned long>(milliseconds));
+    pacer_.pause(milliseconds);
 }
 
 void QtPlatform::messageBox(const MessageBoxRequest &request)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cell_button.h"
+#include "frame_pacer.h"
 #include "x11_window_state.h"
 #include "platform/platform.h"
 
@@ -69,6 +70,7 @@ private:
     std::map<Dialog, QDialog *> dialogs_;
     QSettings settings_;
     mutable FrameExtents knownFrame_;
+    FramePacer pacer_;
 };
 
 // A message box shown the way the request asks; returns when it is closed.
