@@ -34,8 +34,8 @@ cleanup() {
 trap cleanup EXIT
 
 # Starts a program from its own folder with settings and runtime folders of
-# its own, through startup_clock; sets pid, window and startup_ms (launch
-# until the X server mapped its window).
+# its own, through startup_clock; sets pid, window, startup_ms (launch until
+# the X server mapped its window) and startup_cpu (CPU time spent by then).
 launch() {
   local binary=$1 home
   shift
@@ -45,7 +45,7 @@ launch() {
   exec {clock_out}< <(cd "$(dirname "$binary")" && XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home/runtime \
                         QT_QPA_PLATFORM=xcb exec "$clock" "$binary" "$@" 2>/dev/null)
   clock_pid=$!
-  read -r startup_ms pid <&"$clock_out" || { echo "measure-program: no window from $binary" >&2; exit 1; }
+  read -r startup_ms pid startup_cpu <&"$clock_out" || { echo "measure-program: no window from $binary" >&2; exit 1; }
   exec {clock_out}<&-
   window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1 || true)
 }
@@ -69,12 +69,13 @@ mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 
 # Start-ups alternate between the two programs, so that a busy moment of the
 # machine falls on both alike.
-declare -A startups rss
+declare -A startups startup_cpus rss
 for ((run = 1; run <= runs; run++)); do
   for name in program floor; do
     binary=$program; [[ $name == floor ]] && binary=$floor
     launch "$binary"
     startups[$name]+="$startup_ms "
+    startup_cpus[$name]+="$startup_cpu "
     sleep 1   # let it finish its first paints before its memory is read
     rss[$name]+="$(rss_kb) "
     stop
@@ -123,11 +124,15 @@ done
 list() { tr ' ' '\n' <<<"$1" | grep .; }
 program_startup=$(list "${startups[program]}" | median)
 floor_startup=$(list "${startups[floor]}" | median)
+program_cpu=$(list "${startup_cpus[program]}" | median)
+floor_cpu=$(list "${startup_cpus[floor]}" | median)
 program_rss=$(list "${rss[program]}" | median)
 floor_rss=$(list "${rss[floor]}" | median)
 
 echo "Start-ups (ms): tamblor ${startups[program]}"
 echo "                floor   ${startups[floor]}"
+echo "CPU by the map (ms): tamblor ${startup_cpus[program]}"
+echo "                     floor   ${startup_cpus[floor]}"
 echo "VmRSS (kB): tamblor ${rss[program]}; floor ${rss[floor]}"
 echo "F2 changed the window: tamblor ${changed[program]}, floor ${changed[floor]}, ticking floor ${changed[ticking]}; Esc hid tamblor: ${changed[hidden]}"
 echo "Load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -135,6 +140,7 @@ echo
 echo "| measure | tamblor | floor | ratio or difference |"
 echo "|---|---|---|---|"
 echo "| start-up to the window's MapNotify, median of $runs (ms) | $program_startup | $floor_startup | $(ratio "$program_startup" "$floor_startup") |"
+echo "| CPU time spent by then, median of $runs (ms) | $program_cpu | $floor_cpu | $(ratio "$program_cpu" "$floor_cpu") |"
 echo "| resident memory 1 s after the map, median of $runs (MiB) | $(mib "$program_rss") | $(mib "$floor_rss") | +$(mib $((program_rss - floor_rss))) |"
 echo "| idle CPU over ${idle_seconds} s, game on the board (% of one core) | $(share "${idle[program]}") | $(share "${idle[floor]}") | |"
 echo "| the same, hidden at the edge (% of one core) | $(share "${idle[hidden]}") | | |"
