@@ -7,8 +7,8 @@
 #include "app/platform_choice.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QTimer>
 #include <QWindow>
 
 #include <exception>
@@ -21,13 +21,16 @@ const char *const AlreadyRunning = "Tamblor is running already.\n\n"
                                    "of the screen where the game is hidden.";
 
 // The window manager frames the window when it maps it; only then is the
-// outer width known that docking at the right edge needs.
+// outer width known that docking at the right edge needs. The wait sleeps
+// until events come: spinning would take a core from the X server and the
+// window manager while they map the window.
 void waitUntilExposed(QWidget &window)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (!(window.windowHandle() && window.windowHandle()->isExposed()) && waited.elapsed() < 3000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(3000);
+    while (!(window.windowHandle() && window.windowHandle()->isExposed()) && deadline.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 int run(QApplication &application)
@@ -42,14 +45,15 @@ int run(QApplication &application)
     TForm1 Form1;
     if (!Form1.FormCreate())
         return 0;
+    Form1.show();
+    waitUntilExposed(Form1);
+    Form1.DockAtEdge();
+    // The dialogs stay hidden until a command opens them: made once the main
+    // window is on the screen, they no longer hold up its first frame.
     TFormAbout FormAbout(&Form1);
     TFormTable FormTable(Form1.ScoreTable(), &Form1);
     TFormName FormName(&Form1);
     Form1.AttachForms(&FormAbout, &FormTable, &FormName);
-
-    Form1.show();
-    waitUntilExposed(Form1);
-    Form1.DockAtEdge();
     // Without a window manager no window is given the keyboard on show.
     Form1.activateWindow();
 
