@@ -20,13 +20,33 @@ xcb_connection_t *x11Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+// All names are asked for before the first answer is awaited: one round trip
+// to the X server, however many atoms.
+template <std::size_t Count>
+std::array<xcb_atom_t, Count> atoms(xcb_connection_t *connection, const std::array<const char *, Count> &names)
 {
-    const auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
+    std::array<xcb_intern_atom_cookie_t, Count> cookies{};
+    for (std::size_t i = 0; i < Count; ++i)
+        cookies[i] = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(names[i])), names[i]);
+    std::array<xcb_atom_t, Count> result{};
+    for (std::size_t i = 0; i < Count; ++i) {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookies[i], nullptr);
+        result[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(reply);
+    }
     return result;
+}
+
+// Read on every frame of a slide: the name is asked for once per connection.
+xcb_atom_t frameExtentsAtom(xcb_connection_t *connection)
+{
+    static xcb_connection_t *askedOn = nullptr;
+    static xcb_atom_t atom = XCB_ATOM_NONE;
+    if (askedOn != connection) {
+        atom = atoms<1>(connection, {"_NET_FRAME_EXTENTS"})[0];
+        askedOn = connection;
+    }
+    return atom;
 }
 
 } // namespace
@@ -37,9 +57,9 @@ void skipTaskbarAndPager(QWidget *window)
     if (!connection || !window)
         return;
     const auto windowId = static_cast<xcb_window_t>(window->winId());
-    const xcb_atom_t wmState = atom(connection, "_NET_WM_STATE");
-    const std::array<xcb_atom_t, 2> states{atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                           atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+    const auto [wmState, skipTaskbar, skipPager] =
+        atoms<3>(connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+    const std::array<xcb_atom_t, 2> states{skipTaskbar, skipPager};
 
     // A window that is not mapped yet is read at map time from its property;
     // a mapped one takes a client message to the root window.
@@ -68,7 +88,7 @@ std::optional<FrameExtents> frameExtents(QWidget *window)
     if (!connection || !window || !window->testAttribute(Qt::WA_WState_Created))
         return std::nullopt;
     const auto cookie = xcb_get_property(connection, 0, static_cast<xcb_window_t>(window->winId()),
-                                         atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4);
+                                         frameExtentsAtom(connection), XCB_ATOM_CARDINAL, 0, 4);
     xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
     std::optional<FrameExtents> extents;
     if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4 * 4) {
