@@ -83,6 +83,10 @@ bool EdgeDock::InRevealZone(platform::Point pointer) const
 
 void EdgeDock::RevealCheck()
 {
+    // Only a hidden window can be revealed; the pointer, a round trip to the
+    // window system, is read only then.
+    if (state_.windowShown)
+        return;
     if (const std::optional<platform::Point> pointer = platform_.cursorPos(); pointer && InRevealZone(*pointer))
         SlideIn();
 }
