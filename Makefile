@@ -24,9 +24,10 @@ run: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# Inside a private X server: the animation pace is measured on the real window.
+# Inside a private X server: the animation pace is measured on the real window,
+# quiet and again beside two busy processes.
 bench: build
-	@scripts/with-x11 sh -c 'for b in $(BUILD)/bench/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done'
+	@scripts/with-x11 bench/run-benchmarks.sh $(BUILD)
 
 # Start-up time, memory and idle CPU of the program beside a bare Qt window (bench/README.md).
 .PHONY: perf

@@ -110,7 +110,9 @@ bool EdgeDock::InRevealZone(platform::Point pointer) const
 
 void EdgeDock::RevealCheck()
 {
-    if (sliding_)
+    // Only a hidden window can be revealed, and not while a slide runs; the
+    // pointer, a round trip to the window system, is read only then.
+    if (sliding_ || state_.windowShown)
         return;
     if (const std::optional<platform::Point> pointer = platform_.cursorPos(); pointer && InRevealZone(*pointer))
         SlideIn();

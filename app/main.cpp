@@ -8,9 +8,6 @@
 #include "app/platform_choice.h"
 #include "app/tamblor_application.h"
 
-#include <QElapsedTimer>
-#include <QWindow>
-
 #include <exception>
 #include <optional>
 
@@ -20,16 +17,6 @@ const char *const AlreadyRunning = "Tamblor is running already.\n\n"
                                    "To restore the game window it is necessary\n"
                                    "to bring the cursor of the mouse to the edge\n"
                                    "of the screen where the game is hidden.";
-
-// The window manager frames the window when it maps it; only then is the
-// outer width known that docking at the right edge needs.
-void waitUntilExposed(QWidget &window)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!(window.windowHandle() && window.windowHandle()->isExposed()) && waited.elapsed() < 3000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
 
 int run(QApplication &application)
 {
@@ -43,14 +30,14 @@ int run(QApplication &application)
     TForm1 Form1;
     if (!Form1.FormCreate())
         return 0;
+    Form1.show();
+    Form1.DockAtEdge();
+    // The dialogs stay hidden until a command opens them: made once the main
+    // window is on the screen, they no longer hold up its first frame.
     TFormAbout FormAbout(&Form1);
     TFormTable FormTable(Form1.ScoreTable(), &Form1);
     TFormName FormName(&Form1);
     Form1.AttachForms(&FormAbout, &FormTable, &FormName);
-
-    Form1.show();
-    waitUntilExposed(Form1);
-    Form1.DockAtEdge();
     // Without a window manager no window is given the keyboard on show.
     Form1.activateWindow();
 

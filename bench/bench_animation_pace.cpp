@@ -1,4 +1,4 @@
-// Wall time of the swap and cascade animations on the real Qt window, beside the sleeps they prescribe.
+// Wall time of every animation on the real Qt window, beside the pauses it prescribes.
 #include "pace_scenario.h"
 #include "timed_platform.h"
 
@@ -53,31 +53,37 @@ void settle()
 
 void measurePace(benchmark::State &state, Scenario scenario)
 {
-    const int speed = static_cast<int>(state.range(0));
-    const double sleepMs = pacebench::prescribedSleep(scenario, speed);
-    window->pace.setSpeed(speed);
-    double wallMs = 0, sleptMs = 0, workMs = 0;
+    window->pace.setSpeed(static_cast<int>(state.range(0)));
+    double wallMs = 0, sleepMs = 0, sleptMs = 0, workMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         window->pace.prepare(scenario);
         settle();
         window->timed.reset();
         state.ResumeTiming();
+        // Set off by an event, as a click or a key sets off the program's
+        // animations, and timed until the event loop has come back.
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] {
+            window->pace.play(scenario);
+            loop.quit();
+        });
         QElapsedTimer clock;
         clock.start();
-        window->pace.play(scenario);
+        loop.exec();
         const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
         state.SetIterationTime(seconds);
         wallMs += seconds * 1000;
+        sleepMs += window->timed.prescribedMs();
         sleptMs += window->timed.sleepingMs();
         workMs += window->timed.workingMs();
     }
     const auto runs = static_cast<double>(state.iterations());
-    state.counters["sleep_ms"] = sleepMs;
+    state.counters["sleep_ms"] = sleepMs / runs;
     state.counters["wall_ms"] = wallMs / runs;
-    state.counters["ratio"] = wallMs / runs / sleepMs;
-    // Where the time beyond the prescribed sleeps goes: sleeps that last
-    // longer than asked, and the window calls themselves.
+    state.counters["ratio"] = wallMs / sleepMs;
+    // Where the wall time goes: the pauses as the clock let them run, and
+    // the window calls themselves.
     state.counters["slept_ms"] = sleptMs / runs;
     state.counters["calls_ms"] = workMs / runs;
 }
@@ -91,7 +97,7 @@ void registerPace(Scenario scenario)
         ->Arg(5)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
-        ->MinTime(2.0);
+        ->MinTime(1.0);
 }
 
 } // namespace
@@ -111,8 +117,8 @@ int main(int argc, char *argv[])
 
     auto paceWindow = std::make_unique<PaceWindow>();
     window = paceWindow.get();
-    registerPace(Scenario::Swap);
-    registerPace(Scenario::Cascade);
+    for (Scenario scenario : pacebench::AllScenarios)
+        registerPace(scenario);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

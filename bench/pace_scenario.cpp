@@ -1,7 +1,5 @@
-// The swap and the cascade of the animation pace benchmark, and their prescribed sleeps.
+// The swap, vanish, collapse and slides of the animation pace benchmark.
 #include "pace_scenario.h"
-
-#include "platform/fake/recording_platform.h"
 
 namespace pacebench {
 
@@ -24,44 +22,53 @@ board::Board columnRunBoard()
 
 const char *nameOf(Scenario scenario)
 {
-    return scenario == Scenario::Swap ? "Swap" : "Cascade";
+    switch (scenario) {
+    case Scenario::Swap: return "Swap";
+    case Scenario::Vanish: return "Vanish";
+    case Scenario::Collapse: return "Collapse";
+    case Scenario::SlideOut: return "SlideOut";
+    case Scenario::SlideIn: return "SlideIn";
+    }
+    return "";
 }
 
 PaceGame::PaceGame(platform::Platform &platform)
-    : random_([] { return std::int64_t{1000}; })
+    : platform_(platform)
+    , random_([] { return std::int64_t{1000}; })
     , game_(state_, platform, *this, random_)
+    , dock_(state_, platform)
 {
     state_.gameStarted = true;
+    state_.screenWidth = platform.screenWidth();
     game_.CreateCellButtons();
 }
 
 void PaceGame::prepare(Scenario scenario)
 {
+    if (!state_.windowShown)
+        platform_.showWindow();
+    state_.windowShown = true;
+    const platform::Rect bounds = platform_.windowBounds();
+    platform_.setWindowBounds({app::DockedLeft(state_, bounds.width), bounds.top, bounds.width, bounds.height});
+
     game_.board() = columnRunBoard();
-    if (scenario == Scenario::Cascade)
-        board::FindRuns(game_.board(), game_.marks());
+    board::FindRuns(game_.board(), game_.marks());
     game_.LayOutCells();
+    if (scenario == Scenario::Collapse)
+        game_.ClearMarkedCells();
+    if (scenario == Scenario::SlideIn)
+        dock_.SlideOut();
 }
 
 void PaceGame::play(Scenario scenario)
 {
-    if (scenario == Scenario::Swap) {
-        game_.AnimateSwap({2, 3}, {2, 4});
-    } else {
-        game_.ClearMarkedCells();
-        game_.CollapseAndRefill();
+    switch (scenario) {
+    case Scenario::Swap: game_.AnimateSwap({2, 3}, {2, 4}); break;
+    case Scenario::Vanish: game_.ClearMarkedCells(); break;
+    case Scenario::Collapse: game_.CollapseAndRefill(); break;
+    case Scenario::SlideOut: dock_.SlideOut(); break;
+    case Scenario::SlideIn: dock_.SlideIn(); break;
     }
-}
-
-int prescribedSleep(Scenario scenario, int speed)
-{
-    platform::RecordingPlatform recording;
-    PaceGame game(recording);
-    game.setSpeed(speed);
-    game.prepare(scenario);
-    recording.clearCalls();
-    game.play(scenario);
-    return recording.sleptMilliseconds();
 }
 
 } // namespace pacebench

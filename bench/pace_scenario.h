@@ -1,6 +1,7 @@
-// The two animations whose pace is measured, set up alike on any platform layer.
+// The animations whose pace is measured, set up alike on any platform layer.
 #pragma once
 
+#include "app/edge_dock.h"
 #include "board/random_source.h"
 #include "play/game.h"
 #include "play/game_state.h"
@@ -10,15 +11,24 @@ namespace pacebench {
 enum class Scenario {
     // Cell size 30: the horizontal swap of (2, 3) and (2, 4).
     Swap,
-    // A vertical run of three in column 2, rows 3 to 5, cleared and refilled.
-    Cascade,
+    // A vertical run of three in column 2, rows 3 to 5, shrinking away.
+    Vanish,
+    // The same run, already cleared: the falls, the refills and the pause that
+    // ends each pass, until no run is left.
+    Collapse,
+    // The docked window sliding out over the right edge, and back in.
+    SlideOut,
+    SlideIn,
 };
+
+inline constexpr Scenario AllScenarios[] = {Scenario::Swap, Scenario::Vanish, Scenario::Collapse,
+                                            Scenario::SlideOut, Scenario::SlideIn};
 
 const char *nameOf(Scenario scenario);
 
-// A started game at cell size 30 on the given platform layer. Its random
-// source always reads the same second, so every cascade draws the same
-// colours and runs the same passes.
+// A started game at cell size 30 on the given platform layer, docked at the
+// right edge. Its random source always reads the same second, so every
+// collapse draws the same colours and runs the same passes.
 class PaceGame : public play::ScoreGate {
 public:
     explicit PaceGame(platform::Platform &platform);
@@ -27,18 +37,18 @@ public:
     void SetPendingScore(int) override {}
 
     void setSpeed(int speed) { state_.speed = speed; }
-    // The scenario's board with every button at rest, as after a finished move.
+    // Sets up the scenario's starting point: the board with every button at
+    // rest, as after a finished move, and the window docked (or hidden at the
+    // edge before a slide in). Preparing a collapse clears the run first.
     void prepare(Scenario scenario);
     void play(Scenario scenario);
 
 private:
+    platform::Platform &platform_;
     play::GameState state_;
     board::RandomSource random_;
     play::Game game_;
+    app::EdgeDock dock_;
 };
-
-// The milliseconds of sleep that the scenario prescribes at this speed,
-// counted on the recording platform.
-int prescribedSleep(Scenario scenario, int speed);
 
 } // namespace pacebench

@@ -107,6 +107,7 @@ std::optional<Point> TimedPlatform::cursorPos() const
 
 void TimedPlatform::sleep(int milliseconds)
 {
+    prescribedMs_ += milliseconds;
     timed(sleepingNs_, [&] { inner_.sleep(milliseconds); });
 }
 

@@ -11,10 +11,12 @@ class TimedPlatform : public platform::Platform {
 public:
     explicit TimedPlatform(platform::Platform &inner) : inner_(inner) {}
 
-    // Wall time spent inside sleep() and inside every other call, since the last reset.
+    // Wall time spent inside sleep() and inside every other call, and the
+    // pauses asked for, since the last reset.
     double sleepingMs() const { return sleepingNs_ / 1e6; }
     double workingMs() const { return workingNs_ / 1e6; }
-    void reset() { sleepingNs_ = workingNs_ = 0; }
+    int prescribedMs() const { return prescribedMs_; }
+    void reset() { sleepingNs_ = workingNs_ = 0; prescribedMs_ = 0; }
 
     platform::ButtonId createCellButton(const platform::Rect &geometry) override;
     void placeCell(platform::ButtonId button, const platform::Rect &geometry) override;
@@ -65,6 +67,7 @@ private:
     platform::Platform &inner_;
     mutable qint64 sleepingNs_ = 0;
     mutable qint64 workingNs_ = 0;
+    int prescribedMs_ = 0;
 };
 
 } // namespace pacebench

@@ -3,16 +3,21 @@
 #include "game.h"
 #include "palette.h"
 
-#include <utility>
+#include <string>
+
 
 namespace play {
 
 namespace {
 
-// Row and column counted from 1, as a person would say them.
-std::string CellDescription(int row, int column)
+// Row and column counted from 1, as a person would say them, and the colour
+// once the button shows one.
+std::string CellDescription(int row, int column, int colour)
 {
-    return "row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1);
+    std::string text = "row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1);
+    if (colour != Game::NoColour)
+        text += std::string(", ") + Palette[colour].name;
+    return text;
 }
 
 } // namespace
@@ -23,7 +28,7 @@ void Game::CreateCellButtons()
         for (int column = 0; column < board::BoardSize; ++column) {
             const platform::ButtonId button = platform_.createCellButton(RestPosition(row, column, state_.cellSize));
             handles_[row][column] = button;
-            Describe(button, CellDescription(row, column));
+            Describe(button, {row, column, Game::NoColour});
         }
     }
     buttonsCreated_ = true;
@@ -34,7 +39,7 @@ void Game::DrawCell(int row, int column, int colour)
     const platform::ButtonId button = handles_[row][column];
     const PaletteEntry &entry = Palette[colour];
     platform_.paintSquare(button, entry.colour);
-    Describe(button, CellDescription(row, column) + ", " + entry.name);
+    Describe(button, {row, column, colour});
 }
 
 void Game::RedrawBoard()
@@ -74,13 +79,15 @@ void Game::PlaceCell(int row, int column, const platform::Rect &geometry)
     platform_.placeCell(handles_[row][column], geometry);
 }
 
-void Game::Describe(platform::ButtonId button, std::string description)
+// The board's periodic redraw describes every cell again; the text is made
+// only for a button whose cell or colour has changed.
+void Game::Describe(platform::ButtonId button, CellShown shown)
 {
-    std::string &told = descriptions_[button];
-    if (told == description)
+    CellShown &told = described_[button];
+    if (told == shown)
         return;
-    told = std::move(description);
-    platform_.describeCell(button, told);
+    told = shown;
+    platform_.describeCell(button, CellDescription(shown.row, shown.column, shown.colour));
 }
 
 } // namespace play

@@ -32,6 +32,9 @@ using CellHandles = std::array<std::array<platform::ButtonId, board::BoardSize>,
 
 class Game {
 public:
+    // The colour of a button that shows none yet.
+    static constexpr int NoColour = -1;
+
     Game(GameState &state, platform::Platform &platform, ScoreGate &scores, board::RandomSource &random);
 
     // Creates the 64 buttons at their rest positions, row by row.
@@ -71,8 +74,18 @@ private:
     void FallOneRow(int row, int column);
     void Refill(int column);
     void PlaceCell(int row, int column, const platform::Rect &geometry);
+    // What a button shows: its cell, and its colour once it has one.
+    struct CellShown {
+        int row = -1;
+        int column = -1;
+        int colour = NoColour;
+        friend bool operator==(const CellShown &a, const CellShown &b)
+        {
+            return a.row == b.row && a.column == b.column && a.colour == b.colour;
+        }
+    };
     // Tells assistive technology what a button shows, when that has changed.
-    void Describe(platform::ButtonId button, std::string description);
+    void Describe(platform::ButtonId button, CellShown shown);
 
     GameState &state_;
     platform::Platform &platform_;
@@ -82,7 +95,7 @@ private:
     board::RunMarks marks_;
     CellHandles handles_{};
     bool buttonsCreated_ = false;
-    std::map<platform::ButtonId, std::string> descriptions_;
+    std::map<platform::ButtonId, CellShown> described_;
     int score_ = 0;
     bool inputEnabled_ = false;
     int gamesDealt_ = 0;

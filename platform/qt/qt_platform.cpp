@@ -10,12 +10,11 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
-#include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
@@ -228,12 +227,15 @@ void QtPlatform::showWhereSlideEnded()
 
 namespace {
 
+// Sleeps until events come: spinning would take a core from the X server
+// and the window manager while they map and place the window.
 void processEventsUntil(const std::function<bool()> &done, int timeoutMs)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done() && waited.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(timeoutMs);
+    while (!done() && deadline.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace
@@ -314,7 +316,7 @@ std::optional<Point> QtPlatform::cursorPos() const
 
 void QtPlatform::sleep(int milliseconds)
 {
-    QThread::msleep(static_cast<unsigned long>(milliseconds));
+    pacer_.pause(milliseconds);
 }
 
 void QtPlatform::messageBox(const MessageBoxRequest &request)

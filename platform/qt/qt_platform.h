@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cell_button.h"
+#include "frame_pacer.h"
 #include "x11_window_state.h"
 #include "platform/platform.h"
 
@@ -90,6 +91,7 @@ private:
     std::map<Dialog, QDialog *> dialogs_;
     QSettings settings_;
     mutable FrameExtents knownFrame_;
+    FramePacer pacer_;
 
     // While a slide runs with a picture standing in for the window.
     std::unique_ptr<SlidePicture> slidePicture_;

@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 
 #include <cstdlib>
-#include <cstring>
 
 namespace platform::x11 {
 
@@ -21,11 +20,7 @@ xcb_screen_t *screen(xcb_connection_t *connection)
 
 xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 {
-    const auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return result;
+    return atoms<1>(connection, {name})[0];
 }
 
 bool compositorRuns(xcb_connection_t *connection)

@@ -4,6 +4,10 @@
 
 #include <xcb/xcb.h>
 
+#include <array>
+#include <cstdlib>
+#include <cstring>
+
 namespace platform::x11 {
 
 // Qt's connection to the X server; nothing off X11.
@@ -11,6 +15,23 @@ xcb_connection_t *connection();
 // The first screen of the display, whose root the program's windows live on.
 xcb_screen_t *screen(xcb_connection_t *connection);
 xcb_atom_t atom(xcb_connection_t *connection, const char *name);
+
+// All names are asked for before the first answer is awaited: one round trip
+// to the X server, however many atoms.
+template <std::size_t Count>
+std::array<xcb_atom_t, Count> atoms(xcb_connection_t *connection, const std::array<const char *, Count> &names)
+{
+    std::array<xcb_intern_atom_cookie_t, Count> cookies{};
+    for (std::size_t i = 0; i < Count; ++i)
+        cookies[i] = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(names[i])), names[i]);
+    std::array<xcb_atom_t, Count> result{};
+    for (std::size_t i = 0; i < Count; ++i) {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookies[i], nullptr);
+        result[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(reply);
+    }
+    return result;
+}
 // Whether a compositing manager draws the screen (it owns _NET_WM_CM_S0).
 bool compositorRuns(xcb_connection_t *connection);
 

@@ -50,6 +50,18 @@ private:
     xcb_atom_t deleteWindow_;
 };
 
+// Read on every frame of a slide: the name is asked for once per connection.
+xcb_atom_t frameExtentsAtom(xcb_connection_t *connection)
+{
+    static xcb_connection_t *askedOn = nullptr;
+    static xcb_atom_t atom = XCB_ATOM_NONE;
+    if (askedOn != connection) {
+        atom = x11::atom(connection, "_NET_FRAME_EXTENTS");
+        askedOn = connection;
+    }
+    return atom;
+}
+
 } // namespace
 
 void skipTaskbarAndPager(QWidget *window)
@@ -58,9 +70,9 @@ void skipTaskbarAndPager(QWidget *window)
     if (!connection || !window)
         return;
     const auto windowId = static_cast<xcb_window_t>(window->winId());
-    const xcb_atom_t wmState = x11::atom(connection, "_NET_WM_STATE");
-    const std::array<xcb_atom_t, 2> states{x11::atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                           x11::atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
+    const auto [wmState, skipTaskbar, skipPager] =
+        x11::atoms<3>(connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+    const std::array<xcb_atom_t, 2> states{skipTaskbar, skipPager};
 
     // A window that is not mapped yet is read at map time from its property;
     // a mapped one takes a client message to the root window.
@@ -89,7 +101,7 @@ std::optional<FrameExtents> frameExtents(QWidget *window)
     if (!connection || !window || !window->testAttribute(Qt::WA_WState_Created))
         return std::nullopt;
     const auto cookie = xcb_get_property(connection, 0, static_cast<xcb_window_t>(window->winId()),
-                                         x11::atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4);
+                                         frameExtentsAtom(connection), XCB_ATOM_CARDINAL, 0, 4);
     xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
     std::optional<FrameExtents> extents;
     if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4 * 4) {

@@ -1,0 +1,51 @@
+// The animation clock: pauses end at deadlines summed from the start of the animation.
+#include "frame_pacer.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <thread>
+
+namespace platform {
+
+// Every pass of the event loop announces itself with one of the two signals,
+// whichever way it waits: a count of them tells whether it ran in between.
+FramePacer::FramePacer()
+{
+    if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance()) {
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { ++loopRuns_; });
+        connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] { ++loopRuns_; });
+    }
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->installEventFilter(this);
+}
+
+// The first event handled in a pass of the event loop is where an animation
+// that its handler plays begins.
+bool FramePacer::eventFilter(QObject *, QEvent *)
+{
+    if (handledRun_ != loopRuns_) {
+        handledRun_ = loopRuns_;
+        handledAt_ = Clock::now();
+    }
+    return false;
+}
+
+void FramePacer::pause(int milliseconds)
+{
+    const Clock::duration length = std::chrono::milliseconds(milliseconds);
+    if (!pacing_ || pacedRun_ != loopRuns_) {
+        pacing_ = true;
+        pacedRun_ = loopRuns_;
+        // The frames drawn before the first pause are taken back from it, but
+        // other events handled in the same pass never hurry the first frame
+        // by more than that pause.
+        const Clock::time_point now = Clock::now();
+        due_ = handledRun_ == loopRuns_ ? std::max(handledAt_, now - length) : now;
+    }
+    due_ += length;
+    std::this_thread::sleep_until(due_);
+}
+
+} // namespace platform

@@ -1,0 +1,42 @@
+// Paces the frames of a blocking animation against the clock instead of sleeping each pause anew.
+#pragma once
+
+#include <QObject>
+
+#include <chrono>
+#include <cstdint>
+
+namespace platform {
+
+// An animation runs as one blocking loop of frames and pauses inside the
+// handler of the event that set it off; the event loop does not run until it
+// is over. Within it, the frame after a pause is due when all the pauses
+// asked for so far have passed since the animation began, so the time spent
+// drawing and a pause that ran long are taken back from the pauses that
+// follow instead of adding up. Once the event loop has run, the next pause
+// belongs to a new animation.
+class FramePacer : public QObject {
+public:
+    // Watches the event loop of the calling thread, which must exist already.
+    FramePacer();
+
+    // Returns when the frame after this pause is due; at once if it is overdue.
+    void pause(int milliseconds);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    // Passes of the event loop so far, and the pass that the first event
+    // handled since it woke and the current animation belong to.
+    std::uint64_t loopRuns_ = 0;
+    std::uint64_t handledRun_ = 0;
+    std::uint64_t pacedRun_ = 0;
+    bool pacing_ = false;
+    Clock::time_point handledAt_;
+    Clock::time_point due_;
+};
+
+} // namespace platform
