@@ -22,7 +22,12 @@ run: build
 	$(BUILD)/bin/tamblor
 
 test: build
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE compositor-handover
+
+# Docking under every desktop, the compositing ones included (README).
+.PHONY: test-desktops
+test-desktops: build
+	@cd $(BUILD) && ctest --output-on-failure -R test_e2e_desktop
 
 # Inside a private X server: the animation pace is measured on the real window,
 # quiet and again beside two busy processes.
@@ -66,7 +71,7 @@ SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:print_stacktrace=1:de
 test-sanitize: deps
 	@cmake -S . -B $(SANITIZE_BUILD) $(CMAKE_FLAGS) -DTAMBLOR_SANITIZE=ON -DTAMBLOR_BENCHMARKS=OFF >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	@cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
+	@cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) -LE compositor-handover
 
 # Longer fuzzing than the test suite's: FUZZ_SECONDS per target (tests/fuzz/README.md).
 FUZZ_SECONDS ?= 300

@@ -24,9 +24,26 @@ namespace platform {
 
 namespace {
 
+// A few frames of a compositor that draws sixty a second.
+constexpr int CompositorFramesMs = 50;
+
 QString toQString(const std::string &text)
 {
     return QString::fromStdString(text);
+}
+
+// Sleeps until events come: spinning would take a core from the X server
+// and the window manager while they map and place the window.
+void processEventsUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(timeoutMs);
+    // Not every change comes as an event to this program: look again now and then.
+    QTimer lookAgain;
+    lookAgain.start(2);
+    while (!done() && deadline.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace
@@ -190,8 +207,13 @@ void QtPlatform::beginWindowSlide()
         // would play its closing animation beneath the sliding picture:
         // there is nothing to see of a window that has no opacity.
         slidePicture_->moveTo({bounds.left, bounds.top});
+        if (slidePicture_->composited())
+            processEventsUntil([] { return false; }, CompositorFramesMs);
         window_->setWindowOpacity(0);
         window_->hide();
+        // The frame's last image stays on the screen until the manager
+        // takes the frame away: the picture starts to move after that.
+        processEventsUntil([this] { return !slidePicture_->frameOnScreen(); }, 300);
     }
 }
 
@@ -224,21 +246,6 @@ void QtPlatform::showWhereSlideEnded()
     window_->repaint();
     flushWindowSystem();
 }
-
-namespace {
-
-// Sleeps until events come: spinning would take a core from the X server
-// and the window manager while they map and place the window.
-void processEventsUntil(const std::function<bool()> &done, int timeoutMs)
-{
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.start(timeoutMs);
-    while (!done() && deadline.isActive())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
-}
-
-} // namespace
 
 // A window is painted once the event loop runs, and its manager announces
 // the frame a little after it has mapped the window.

@@ -28,9 +28,17 @@ bool compositorRuns(xcb_connection_t *connection)
     const xcb_atom_t selection = atom(connection, "_NET_WM_CM_S0");
     xcb_get_selection_owner_reply_t *owner =
         xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
-    const bool runs = owner && owner->owner != XCB_NONE;
+    const bool announced = owner && owner->owner != XCB_NONE;
     std::free(owner);
-    return runs;
+    if (announced)
+        return true;
+    // Under XWayland the Wayland compositor draws every X window.
+    static constexpr char XWayland[] = "XWAYLAND";
+    xcb_query_extension_reply_t *extension = xcb_query_extension_reply(
+        connection, xcb_query_extension(connection, sizeof XWayland - 1, XWayland), nullptr);
+    const bool xwayland = extension && extension->present;
+    std::free(extension);
+    return xwayland;
 }
 
 } // namespace platform::x11

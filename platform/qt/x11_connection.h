@@ -32,7 +32,8 @@ std::array<xcb_atom_t, Count> atoms(xcb_connection_t *connection, const std::arr
     }
     return result;
 }
-// Whether a compositing manager draws the screen (it owns _NET_WM_CM_S0).
+// Whether a compositor draws the screen: a compositing manager that owns
+// _NET_WM_CM_S0, or the Wayland compositor of an XWayland server.
 bool compositorRuns(xcb_connection_t *connection);
 
 } // namespace platform::x11

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QRect>
 
 #include <algorithm>
 #include <cstdlib>
@@ -66,7 +67,7 @@ std::optional<Point> rootPosition(xcb_connection_t *connection, xcb_window_t win
 namespace {
 
 // Longer than the window-opening animations of the usual compositors.
-constexpr int CompositorAnimationMs = 400;
+constexpr int CompositorAnimationMs = 600;
 // A window that never becomes active is shown as it is after this long.
 constexpr int ActivationTimeoutMs = 1000;
 constexpr int HandoverCheckMs = 10;
@@ -102,16 +103,17 @@ bool SlidePicture::take(QWidget *window, const Rect &outer, Point clientOffset)
     lingering_.stop();
     if (!prepare(window, outer))
         return false;
-    if (window->isVisible()) {
-        copyFrameFromScreen(window, outer);
-        hasFrame_ = true;
-    } else if (!hasFrame_) {
-        // Never seen on the screen: a plain face around the client area.
+    if (window->isVisible() || !hasFrame_) {
+        // A plain face wherever the frame can't be read, or was never seen.
         const QColor face = window->palette().color(QPalette::Window);
         const uint32_t colour = face.rgb() & 0xffffffu;
         xcb_change_gc(connection_, gc_, XCB_GC_FOREGROUND, &colour);
         const xcb_rectangle_t all{0, 0, static_cast<uint16_t>(width_), static_cast<uint16_t>(height_)};
         xcb_poly_fill_rectangle(connection_, pixmap_, gc_, 1, &all);
+    }
+    if (window->isVisible()) {
+        copyFrameFromScreen(window, outer);
+        hasFrame_ = true;
     }
     putClientArea(window, clientOffset);
 
@@ -152,10 +154,9 @@ bool SlidePicture::prepare(QWidget *window, const Rect &outer)
     xcb_create_pixmap(connection_, screen->root_depth, pixmap_, screen->root, static_cast<uint16_t>(width_),
                       static_cast<uint16_t>(height_));
 
-    // The frame is read with everything inside it, client window included.
     gc_ = xcb_generate_id(connection_);
-    const uint32_t gcValues[] = {XCB_SUBWINDOW_MODE_INCLUDE_INFERIORS, 0};
-    xcb_create_gc(connection_, gc_, pixmap_, XCB_GC_SUBWINDOW_MODE | XCB_GC_GRAPHICS_EXPOSURES, gcValues);
+    const uint32_t noExposures = 0;
+    xcb_create_gc(connection_, gc_, pixmap_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
 
     window_ = xcb_generate_id(connection_);
     const uint32_t windowValues[] = {pixmap_, 1};
@@ -169,19 +170,53 @@ bool SlidePicture::prepare(QWidget *window, const Rect &outer)
     return true;
 }
 
-// The frame as the window manager drew it. The manager's frame window holds
-// it with or without a compositor, also under XWayland where the root window
-// shows nothing.
+// The frame as the screen shows it, borders that the manager draws as X
+// window borders included: read from the root window. Where the root shows
+// nothing (rootless XWayland) it is read from the manager's frame window,
+// which may be deeper than the screen (with an alpha channel for shadows):
+// pixels are read and written rather than copied, which needs the same depth.
+// Only what lies on the screen can be read.
 void SlidePicture::copyFrameFromScreen(QWidget *window, const Rect &outer)
 {
-    const xcb_window_t frame = outermostWindow(connection_, static_cast<xcb_window_t>(window->winId()));
-    const std::optional<Point> frameAt = rootPosition(connection_, frame);
-    if (!frameAt)
+    frame_ = outermostWindow(connection_, static_cast<xcb_window_t>(window->winId()));
+    const xcb_screen_t *screen = x11::screen(connection_);
+    const QRect wanted(qRound(outer.left * ratio_), qRound(outer.top * ratio_), width_, height_);
+    const QRect onScreen = wanted & QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
+    if (onScreen.isEmpty())
         return;
-    const int sourceX = qRound(outer.left * ratio_) - frameAt->x;
-    const int sourceY = qRound(outer.top * ratio_) - frameAt->y;
-    xcb_copy_area(connection_, frame, pixmap_, gc_, static_cast<int16_t>(sourceX), static_cast<int16_t>(sourceY), 0, 0,
-                  static_cast<uint16_t>(width_), static_cast<uint16_t>(height_));
+    if (readPixels(screen->root, onScreen, onScreen.topLeft() - wanted.topLeft()))
+        return;
+
+    const std::optional<Point> frameAt = rootPosition(connection_, frame_);
+    xcb_get_geometry_reply_t *geometry =
+        xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, frame_), nullptr);
+    if (!frameAt || !geometry) {
+        std::free(geometry);
+        return;
+    }
+    const QRect readable = onScreen & QRect(frameAt->x, frameAt->y, geometry->width, geometry->height);
+    std::free(geometry);
+    if (!readable.isEmpty())
+        readPixels(frame_, readable.translated(-frameAt->x, -frameAt->y), readable.topLeft() - wanted.topLeft());
+}
+
+// Copies an area of a drawable of 32 bits per pixel into the picture at this
+// place; false when the area can't be read.
+bool SlidePicture::readPixels(xcb_drawable_t drawable, const QRect &area, QPoint at)
+{
+    xcb_get_image_reply_t *image = xcb_get_image_reply(
+        connection_,
+        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, static_cast<int16_t>(area.x()),
+                      static_cast<int16_t>(area.y()), static_cast<uint16_t>(area.width()),
+                      static_cast<uint16_t>(area.height()), ~0u),
+        nullptr);
+    const auto stride = static_cast<uint32_t>(area.width()) * 4;
+    const bool read = image && (image->depth == 24 || image->depth == 32)
+        && static_cast<uint32_t>(xcb_get_image_data_length(image)) >= stride * static_cast<uint32_t>(area.height());
+    if (read)
+        putPixels(xcb_get_image_data(image), stride, area.height(), at);
+    std::free(image);
+    return read;
 }
 
 // The client area as the window paints it, which is right even where another
@@ -189,26 +224,40 @@ void SlidePicture::copyFrameFromScreen(QWidget *window, const Rect &outer)
 void SlidePicture::putClientArea(QWidget *window, Point clientOffset)
 {
     const QImage client = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const int left = qRound(clientOffset.x * ratio_);
-    const int top = qRound(clientOffset.y * ratio_);
-    const int width = std::min<int>(client.width(), width_ - left);
-    if (width <= 0 || left < 0 || top < 0)
-        return;
+    putPixels(client.constBits(), static_cast<uint32_t>(client.bytesPerLine()), client.height(),
+              QPoint(qRound(clientOffset.x * ratio_), qRound(clientOffset.y * ratio_)));
+}
 
-    // One request may carry only so many bytes: send the rows in bands.
+// Rows of 32-bit pixels into the picture at this place; the picture clips
+// what lies beyond it. One request may carry only so many bytes: the rows go
+// in bands.
+void SlidePicture::putPixels(const uint8_t *pixels, uint32_t stride, int rows, QPoint at)
+{
     const uint8_t depth = x11::screen(connection_)->root_depth;
-    const auto stride = static_cast<uint32_t>(client.bytesPerLine());
     const uint32_t requestBytes = xcb_get_maximum_request_length(connection_) * 4;
     const int bandRows = std::max<int>(1, static_cast<int>((requestBytes - 64) / stride));
-    const int rows = std::min<int>(client.height(), height_ - top);
     for (int row = 0; row < rows; row += bandRows) {
         const int band = std::min(bandRows, rows - row);
-        // The full stride is sent, so the band is as wide as the image;
-        // the pixmap clips what lies beyond the picture.
         xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap_, gc_, static_cast<uint16_t>(stride / 4),
-                      static_cast<uint16_t>(band), static_cast<int16_t>(left), static_cast<int16_t>(top + row), 0, depth,
-                      stride * static_cast<uint32_t>(band), client.constScanLine(row));
+                      static_cast<uint16_t>(band), static_cast<int16_t>(at.x()), static_cast<int16_t>(at.y() + row), 0,
+                      depth, stride * static_cast<uint32_t>(band), pixels + static_cast<std::size_t>(row) * stride);
     }
+}
+
+bool SlidePicture::composited() const
+{
+    return connection_ && x11::compositorRuns(connection_);
+}
+
+bool SlidePicture::frameOnScreen() const
+{
+    if (!connection_ || frame_ == XCB_NONE)
+        return false;
+    xcb_get_window_attributes_reply_t *attributes =
+        xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, frame_), nullptr);
+    const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    return viewable;
 }
 
 void SlidePicture::moveTo(Point outerTopLeft)
@@ -232,7 +281,7 @@ void SlidePicture::hideOverShownWindow(QWidget *window)
     if (!mapped_)
         return;
     shownWindow_ = window;
-    composited_ = x11::compositorRuns(connection_);
+    composited_ = composited();
     shownFor_.start();
     lingering_.start(HandoverCheckMs);
 }

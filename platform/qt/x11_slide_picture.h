@@ -7,7 +7,9 @@
 #include "platform/platform.h"
 
 #include <QElapsedTimer>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 
@@ -28,6 +30,13 @@ public:
     // its frame when the window is hidden now: only the client area is new.
     // False off X11 and on displays whose pixels it doesn't know.
     bool take(QWidget *window, const Rect &outer, Point clientOffset);
+    // Whether the frame that the last picture was taken of still stands on
+    // the screen: a window manager takes the frame of a hidden window away
+    // in its own time.
+    bool frameOnScreen() const;
+    // Whether a compositor puts the picture on the screen, in a frame of its
+    // own making some milliseconds after the picture is shown or moved.
+    bool composited() const;
     // Puts the picture on the screen at this outer position, above every window.
     void moveTo(Point outerTopLeft);
     void hide();
@@ -41,11 +50,14 @@ private:
     bool prepare(QWidget *window, const Rect &outer);
     void copyFrameFromScreen(QWidget *window, const Rect &outer);
     void putClientArea(QWidget *window, Point clientOffset);
+    bool readPixels(xcb_drawable_t drawable, const QRect &area, QPoint at);
+    void putPixels(const uint8_t *pixels, uint32_t stride, int rows, QPoint at);
 
     xcb_connection_t *connection_ = nullptr;
     xcb_window_t window_ = XCB_NONE;
     xcb_pixmap_t pixmap_ = XCB_NONE;
     xcb_gcontext_t gc_ = XCB_NONE;
+    xcb_window_t frame_ = XCB_NONE;
     int width_ = 0;  // device pixels
     int height_ = 0; // device pixels
     double ratio_ = 1;

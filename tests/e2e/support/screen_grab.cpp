@@ -101,11 +101,14 @@ QImage grabScreenRows(int left, int width, const QList<int> &rows)
 {
     QImage picked(width, int(rows.size()), QImage::Format_RGB32);
     if (rootReadable) {
-        // Asked together, the rows are read in one turn of the server.
+        // Asked while the server serves no other client, the rows show one
+        // and the same moment: a frame drawn in between would tear the picture.
         const xcb_window_t root = xcbDisplay().screen ? xcbDisplay().screen->root : 0;
         QList<xcb_get_image_cookie_t> cookies;
+        xcb_grab_server(xcbDisplay().connection);
         for (const int y : rows)
             cookies << askImage(root, QRect(left, y, width, 1));
+        xcb_ungrab_server(xcbDisplay().connection);
         bool complete = root != 0;
         for (int i = 0; i < rows.size(); ++i) {
             const QImage row = imageFrom(cookies[i], QRect(left, rows[i], width, 1));
