@@ -23,6 +23,18 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name)
     return atoms<1>(connection, {name})[0];
 }
 
+std::optional<Point> rootPosition(xcb_connection_t *connection, xcb_window_t window)
+{
+    const xcb_window_t root = screen(connection)->root;
+    xcb_translate_coordinates_reply_t *reply =
+        xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, window, root, 0, 0), nullptr);
+    if (!reply)
+        return std::nullopt;
+    const Point position{reply->dst_x, reply->dst_y};
+    std::free(reply);
+    return position;
+}
+
 bool compositorRuns(xcb_connection_t *connection)
 {
     const xcb_atom_t selection = atom(connection, "_NET_WM_CM_S0");

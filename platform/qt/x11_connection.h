@@ -2,11 +2,14 @@
 // X11 helper of the platform layer needs.
 #pragma once
 
+#include "platform/platform.h"
+
 #include <xcb/xcb.h>
 
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace platform::x11 {
 
@@ -32,6 +35,8 @@ std::array<xcb_atom_t, Count> atoms(xcb_connection_t *connection, const std::arr
     }
     return result;
 }
+// Where a window's top-left corner stands on the screen, in device pixels.
+std::optional<Point> rootPosition(xcb_connection_t *connection, xcb_window_t window);
 // Whether a compositor draws the screen: a compositing manager that owns
 // _NET_WM_CM_S0, or the Wayland compositor of an XWayland server.
 bool compositorRuns(xcb_connection_t *connection);

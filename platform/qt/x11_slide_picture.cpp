@@ -50,22 +50,6 @@ xcb_window_t outermostWindow(xcb_connection_t *connection, xcb_window_t window)
     }
 }
 
-std::optional<Point> rootPosition(xcb_connection_t *connection, xcb_window_t window)
-{
-    const xcb_window_t root = x11::screen(connection)->root;
-    xcb_translate_coordinates_reply_t *reply =
-        xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, window, root, 0, 0), nullptr);
-    if (!reply)
-        return std::nullopt;
-    const Point position{reply->dst_x, reply->dst_y};
-    std::free(reply);
-    return position;
-}
-
-} // namespace
-
-namespace {
-
 // Longer than the window-opening animations of the usual compositors.
 constexpr int CompositorAnimationMs = 600;
 // A window that never becomes active is shown as it is after this long.
@@ -187,7 +171,7 @@ void SlidePicture::copyFrameFromScreen(QWidget *window, const Rect &outer)
     if (readPixels(screen->root, onScreen, onScreen.topLeft() - wanted.topLeft()))
         return;
 
-    const std::optional<Point> frameAt = rootPosition(connection_, frame_);
+    const std::optional<Point> frameAt = x11::rootPosition(connection_, frame_);
     xcb_get_geometry_reply_t *geometry =
         xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, frame_), nullptr);
     if (!frameAt || !geometry) {

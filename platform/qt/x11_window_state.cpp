@@ -121,15 +121,11 @@ std::optional<Point> clientPosition(QWidget *window)
     xcb_connection_t *connection = x11::connection();
     if (!connection || !window || !window->isVisible() || !window->testAttribute(Qt::WA_WState_Created))
         return std::nullopt;
-    const auto cookie = xcb_translate_coordinates(connection, static_cast<xcb_window_t>(window->winId()),
-                                                  x11::screen(connection)->root, 0, 0);
-    xcb_translate_coordinates_reply_t *reply = xcb_translate_coordinates_reply(connection, cookie, nullptr);
-    if (!reply)
+    const std::optional<Point> device = x11::rootPosition(connection, static_cast<xcb_window_t>(window->winId()));
+    if (!device)
         return std::nullopt;
     const qreal ratio = window->devicePixelRatio();
-    const Point position{qRound(reply->dst_x / ratio), qRound(reply->dst_y / ratio)};
-    std::free(reply);
-    return position;
+    return Point{qRound(device->x / ratio), qRound(device->y / ratio)};
 }
 
 void requestClientPosition(QWidget *window, Point position)
