@@ -181,6 +181,9 @@ void QtPlatform::showWindow()
     }
     hiddenBounds_.reset();
     window_->show();
+    // Once the first frame is under way, the picture gets ready for the
+    // slides, well before the first one.
+    QTimer::singleShot(0, window_, [picture = slidePicture_.get()] { picture->standBy(); });
 }
 
 // Some window managers move a window they let go of to where its frame stood,
@@ -234,16 +237,18 @@ void QtPlatform::endWindowSlide()
 }
 
 // The picture stays on top until the window stands where it ended, painted.
-// User input waits until the slide is over, as it does during the frames.
+// Until then the window has no opacity: a manager may map it above the
+// picture, or first where it likes. User input waits until the slide is
+// over, as it does during the frames.
 void QtPlatform::showWhereSlideEnded()
 {
     hiddenBounds_.reset();
     placeWindow(slideBounds_);
-    window_->setWindowOpacity(1);
     window_->show();
     waitUntilFramed();
     placeFramedWindow(slideBounds_);
     window_->repaint();
+    window_->setWindowOpacity(1);
     flushWindowSystem();
 }
 

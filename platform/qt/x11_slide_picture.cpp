@@ -55,6 +55,8 @@ constexpr int CompositorAnimationMs = 600;
 // A window that never becomes active is shown as it is after this long.
 constexpr int ActivationTimeoutMs = 1000;
 constexpr int HandoverCheckMs = 10;
+// How far beyond the screen's top left corner the picture waits between slides.
+constexpr int ParkedBeyondMargin = 100;
 
 } // namespace
 
@@ -73,12 +75,11 @@ SlidePicture::~SlidePicture()
 {
     if (!connection_ || x11::connection() != connection_)
         return;
-    if (window_ != XCB_NONE)
-        xcb_destroy_window(connection_, window_);
-    if (pixmap_ != XCB_NONE)
+    xcb_destroy_window(connection_, window_);
+    if (pixmap_ != XCB_NONE) {
         xcb_free_pixmap(connection_, pixmap_);
-    if (gc_ != XCB_NONE)
         xcb_free_gc(connection_, gc_);
+    }
     xcb_flush(connection_);
 }
 
@@ -102,35 +103,61 @@ bool SlidePicture::take(QWidget *window, const Rect &outer, Point clientOffset)
     putClientArea(window, clientOffset);
 
     // A background pixmap may be copied when it is set: set it anew, now
-    // that the picture is complete.
+    // that the picture is complete. A compositor keeps the contents of the
+    // parked window as they are painted now.
     xcb_change_window_attributes(connection_, window_, XCB_CW_BACK_PIXMAP, &pixmap_);
-    if (mapped_)
-        xcb_clear_area(connection_, 0, window_, 0, 0, 0, 0);
+    xcb_clear_area(connection_, 0, window_, 0, 0, 0, 0);
     xcb_flush(connection_);
     return true;
 }
 
-// Makes the pixmap, its stand-in window and the drawing context, once per size.
-bool SlidePicture::prepare(QWidget *window, const Rect &outer)
+// The stand-in window is made once and stays mapped, parked beyond the
+// screen between slides: some compositors paint a newly mapped window only
+// after a delay of their own, which would lose a slide's first frames.
+void SlidePicture::standBy()
 {
     xcb_connection_t *connection = x11::connection();
-    if (!connection || !window || !takesQtImagesAsTheyAre(connection) || outer.width <= 0 || outer.height <= 0)
+    if (!connection || connection == connection_)
+        return;
+    connection_ = connection;
+    width_ = height_ = 0;
+    shown_ = false;
+    hasFrame_ = false;
+    pixmap_ = XCB_NONE;
+
+    xcb_screen_t *screen = x11::screen(connection_);
+    gc_ = XCB_NONE;
+    window_ = xcb_generate_id(connection_);
+    const uint32_t overrideRedirect = 1;
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, -ParkedBeyondMargin,
+                      -ParkedBeyondMargin, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                      XCB_CW_OVERRIDE_REDIRECT, &overrideRedirect);
+    // The picture takes no input: a click goes to whatever lies beneath it,
+    // the window itself once it is shown again.
+    xcb_shape_rectangles(connection_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, window_, 0, 0,
+                         0, nullptr);
+    xcb_map_window(connection_, window_);
+    xcb_flush(connection_);
+}
+
+// Makes the pixmap and its drawing context once per size.
+bool SlidePicture::prepare(QWidget *window, const Rect &outer)
+{
+    standBy();
+    if (!connection_ || !window || !takesQtImagesAsTheyAre(connection_) || outer.width <= 0 || outer.height <= 0)
         return false;
     ratio_ = window->devicePixelRatio();
     const int width = qRound(outer.width * ratio_);
     const int height = qRound(outer.height * ratio_);
-    if (connection == connection_ && width == width_ && height == height_)
+    if (width == width_ && height == height_)
         return true;
 
-    if (connection_ == connection) {
-        xcb_destroy_window(connection_, window_);
+    if (pixmap_ != XCB_NONE) {
         xcb_free_pixmap(connection_, pixmap_);
         xcb_free_gc(connection_, gc_);
     }
-    connection_ = connection;
     width_ = width;
     height_ = height;
-    mapped_ = false;
     hasFrame_ = false;
 
     xcb_screen_t *screen = x11::screen(connection_);
@@ -142,15 +169,10 @@ bool SlidePicture::prepare(QWidget *window, const Rect &outer)
     const uint32_t noExposures = 0;
     xcb_create_gc(connection_, gc_, pixmap_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
 
-    window_ = xcb_generate_id(connection_);
-    const uint32_t windowValues[] = {pixmap_, 1};
-    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, 0, 0, static_cast<uint16_t>(width_),
-                      static_cast<uint16_t>(height_), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
-                      XCB_CW_BACK_PIXMAP | XCB_CW_OVERRIDE_REDIRECT, windowValues);
-    // The picture takes no input: a click goes to whatever lies beneath it,
-    // the window itself once it is shown again.
-    xcb_shape_rectangles(connection_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, window_, 0, 0,
-                         0, nullptr);
+    const uint32_t size[] = {static_cast<uint32_t>(width_), static_cast<uint32_t>(height_)};
+    xcb_configure_window(connection_, window_, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+    if (!shown_)
+        park();
     return true;
 }
 
@@ -246,23 +268,22 @@ bool SlidePicture::frameOnScreen() const
 
 void SlidePicture::moveTo(Point outerTopLeft)
 {
-    if (window_ == XCB_NONE)
+    if (pixmap_ == XCB_NONE)
         return;
     const uint32_t position[] = {static_cast<uint32_t>(qRound(outerTopLeft.x * ratio_)),
                                  static_cast<uint32_t>(qRound(outerTopLeft.y * ratio_))};
     xcb_configure_window(connection_, window_, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, position);
-    if (!mapped_) {
+    if (!shown_) {
         const uint32_t above = XCB_STACK_MODE_ABOVE;
         xcb_configure_window(connection_, window_, XCB_CONFIG_WINDOW_STACK_MODE, &above);
-        xcb_map_window(connection_, window_);
-        mapped_ = true;
+        shown_ = true;
     }
     xcb_flush(connection_);
 }
 
 void SlidePicture::hideOverShownWindow(QWidget *window)
 {
-    if (!mapped_)
+    if (!shown_)
         return;
     shownWindow_ = window;
     composited_ = composited();
@@ -273,11 +294,18 @@ void SlidePicture::hideOverShownWindow(QWidget *window)
 void SlidePicture::hide()
 {
     lingering_.stop();
-    if (!mapped_)
+    if (!shown_)
         return;
-    xcb_unmap_window(connection_, window_);
+    park();
     xcb_flush(connection_);
-    mapped_ = false;
+    shown_ = false;
+}
+
+// Above and left of the screen, whose top left corner is the root's origin.
+void SlidePicture::park()
+{
+    const int32_t position[] = {-width_ - ParkedBeyondMargin, -height_ - ParkedBeyondMargin};
+    xcb_configure_window(connection_, window_, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, position);
 }
 
 } // namespace platform

@@ -24,6 +24,9 @@ public:
     SlidePicture(const SlidePicture &) = delete;
     SlidePicture &operator=(const SlidePicture &) = delete;
 
+    // Puts the picture's window, still without a picture, where it waits
+    // beyond the screen between slides; taking a picture does that too.
+    void standBy();
     // Takes the window's frame as the screen shows it and its client area as
     // the window paints it, for a window whose outer frame is `outer` with the
     // client area at `clientOffset` inside it. A picture taken earlier keeps
@@ -48,6 +51,7 @@ public:
 
 private:
     bool prepare(QWidget *window, const Rect &outer);
+    void park();
     void copyFrameFromScreen(QWidget *window, const Rect &outer);
     void putClientArea(QWidget *window, Point clientOffset);
     bool readPixels(xcb_drawable_t drawable, const QRect &area, QPoint at);
@@ -61,7 +65,7 @@ private:
     int width_ = 0;  // device pixels
     int height_ = 0; // device pixels
     double ratio_ = 1;
-    bool mapped_ = false;
+    bool shown_ = false; // on the screen rather than parked beyond it
     bool hasFrame_ = false;
     // While the picture stays over the window shown again.
     QTimer lingering_;

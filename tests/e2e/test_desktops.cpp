@@ -137,6 +137,18 @@ QList<int> filmOf(const QList<QImage> &pictures, const QImage &docked, const QIm
     return widths;
 }
 
+// With TAMBLOR_FILM_DIR set, a film that fails is kept there, one picture
+// per frame seen, to be looked at.
+void keepFilm(const QList<QImage> &pictures, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("TAMBLOR_FILM_DIR");
+    if (folder.isEmpty())
+        return;
+    const QString prefix = QStringLiteral("%1/%2-%3").arg(folder, qEnvironmentVariable("TAMBLOR_DESKTOP"), name);
+    for (int i = 0; i < pictures.size(); ++i)
+        pictures[i].save(QStringLiteral("%1-%2.png").arg(prefix).arg(i, 3, 10, QLatin1Char('0')));
+}
+
 // A started program with a dealt board, docked and in front.
 struct DockedProgram {
     ProgramHome home;
@@ -220,6 +232,8 @@ void DesktopTest::hideWatched(DockedProgram &program, DockSide side, int step)
     const QString problem = slideProblem(
         filmOf(pictures, band.rowsOf(program.dockedPicture), band.rowsOf(program.emptyBand), side),
         program.docked.width(), step, Slide::Out);
+    if (!problem.isEmpty())
+        keepFilm(pictures, QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral("-hide"));
     QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("hide: ") + problem));
     QTRY_VERIFY_WITH_TIMEOUT(!isMapped(program.window), WaitMs);
 }
@@ -233,6 +247,8 @@ void DesktopTest::revealWatched(DockedProgram &program, DockSide side, int step)
     const QString problem = slideProblem(
         filmOf(pictures, band.rowsOf(program.dockedPicture), band.rowsOf(program.emptyBand), side),
         program.docked.width(), step, Slide::In);
+    if (!problem.isEmpty())
+        keepFilm(pictures, QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral("-reveal"));
     QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("reveal: ") + problem));
 
     QTRY_VERIFY_WITH_TIMEOUT(isMapped(program.window), WaitMs);
