@@ -227,7 +227,7 @@ void QtPlatform::endWindowSlide()
     pictureSlides_ = false;
     if (shownAfterSlide_) {
         showWhereSlideEnded();
-        slidePicture_->hideOverShownWindow(window_);
+        slidePicture_->hideOverShownWindow();
     } else {
         // The hidden window stands where the slide left it, beyond the edge,
         // so that no late input finds a cell under the pointer.
@@ -244,12 +244,15 @@ void QtPlatform::showWhereSlideEnded()
 {
     hiddenBounds_.reset();
     placeWindow(slideBounds_);
+    slidePicture_->lendClientArea(window_);
+    slidePicture_->stayAbove(window_);
     window_->show();
     waitUntilFramed();
     placeFramedWindow(slideBounds_);
     window_->repaint();
     window_->setWindowOpacity(1);
     flushWindowSystem();
+    slidePicture_->takeBackClientArea(window_);
 }
 
 // A window is painted once the event loop runs, and its manager announces

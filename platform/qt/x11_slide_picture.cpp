@@ -54,7 +54,9 @@ xcb_window_t outermostWindow(xcb_connection_t *connection, xcb_window_t window)
 constexpr int CompositorAnimationMs = 600;
 // A window that never becomes active is shown as it is after this long.
 constexpr int ActivationTimeoutMs = 1000;
-constexpr int HandoverCheckMs = 10;
+// A manager raises a window shown again when it becomes active: meanwhile
+// the picture is raised again this often.
+constexpr int RaiseAgainMs = 2;
 // How far beyond the screen's top left corner the picture waits between slides.
 constexpr int ParkedBeyondMargin = 100;
 
@@ -62,11 +64,14 @@ constexpr int ParkedBeyondMargin = 100;
 
 SlidePicture::SlidePicture()
 {
-    QObject::connect(&lingering_, &QTimer::timeout, &lingering_, [this] {
-        const qint64 shown = shownFor_.elapsed();
+    QObject::connect(&overShownWindow_, &QTimer::timeout, &overShownWindow_, [this] {
+        raise();
+        if (!handedOverFor_.isValid())
+            return;
+        const qint64 handedOver = handedOverFor_.elapsed();
         const bool settled = (!shownWindow_ || shownWindow_->isActiveWindow())
-            && (!composited_ || shown >= CompositorAnimationMs);
-        if (settled || shown >= ActivationTimeoutMs)
+            && (!composited_ || handedOver >= CompositorAnimationMs);
+        if (settled || handedOver >= ActivationTimeoutMs)
             hide();
     });
 }
@@ -85,7 +90,7 @@ SlidePicture::~SlidePicture()
 
 bool SlidePicture::take(QWidget *window, const Rect &outer, Point clientOffset)
 {
-    lingering_.stop();
+    hide();
     if (!prepare(window, outer))
         return false;
     if (window->isVisible() || !hasFrame_) {
@@ -100,7 +105,9 @@ bool SlidePicture::take(QWidget *window, const Rect &outer, Point clientOffset)
         copyFrameFromScreen(window, outer);
         hasFrame_ = true;
     }
-    putClientArea(window, clientOffset);
+    clientArea_ = QRect(QPoint(qRound(clientOffset.x * ratio_), qRound(clientOffset.y * ratio_)),
+                        window->size() * ratio_);
+    putClientArea(window);
 
     // A background pixmap may be copied when it is set: set it anew, now
     // that the picture is complete. A compositor keeps the contents of the
@@ -227,11 +234,40 @@ bool SlidePicture::readPixels(xcb_drawable_t drawable, const QRect &area, QPoint
 
 // The client area as the window paints it, which is right even where another
 // window covers it on the screen, or when it is hidden.
-void SlidePicture::putClientArea(QWidget *window, Point clientOffset)
+void SlidePicture::putClientArea(QWidget *window)
 {
     const QImage client = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     putPixels(client.constBits(), static_cast<uint32_t>(client.bytesPerLine()), client.height(),
-              QPoint(qRound(clientOffset.x * ratio_), qRound(clientOffset.y * ratio_)));
+              clientArea_.topLeft());
+}
+
+void SlidePicture::lendClientArea(QWidget *window)
+{
+    if (pixmap_ == XCB_NONE || clientArea_.isEmpty())
+        return;
+    xcb_screen_t *screen = x11::screen(connection_);
+    lentClientArea_ = xcb_generate_id(connection_);
+    xcb_create_pixmap(connection_, screen->root_depth, lentClientArea_, screen->root,
+                      static_cast<uint16_t>(clientArea_.width()), static_cast<uint16_t>(clientArea_.height()));
+    xcb_copy_area(connection_, pixmap_, lentClientArea_, gc_, static_cast<int16_t>(clientArea_.x()),
+                  static_cast<int16_t>(clientArea_.y()), 0, 0, static_cast<uint16_t>(clientArea_.width()),
+                  static_cast<uint16_t>(clientArea_.height()));
+    xcb_change_window_attributes(connection_, static_cast<xcb_window_t>(window->winId()), XCB_CW_BACK_PIXMAP,
+                                 &lentClientArea_);
+    xcb_flush(connection_);
+}
+
+// The window paints every exposure itself, as before: the server leaves its
+// pixels alone.
+void SlidePicture::takeBackClientArea(QWidget *window)
+{
+    if (lentClientArea_ == XCB_NONE)
+        return;
+    const uint32_t none = XCB_BACK_PIXMAP_NONE;
+    xcb_change_window_attributes(connection_, static_cast<xcb_window_t>(window->winId()), XCB_CW_BACK_PIXMAP, &none);
+    xcb_free_pixmap(connection_, lentClientArea_);
+    lentClientArea_ = XCB_NONE;
+    xcb_flush(connection_);
 }
 
 // Rows of 32-bit pixels into the picture at this place; the picture clips
@@ -274,26 +310,42 @@ void SlidePicture::moveTo(Point outerTopLeft)
                                  static_cast<uint32_t>(qRound(outerTopLeft.y * ratio_))};
     xcb_configure_window(connection_, window_, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, position);
     if (!shown_) {
-        const uint32_t above = XCB_STACK_MODE_ABOVE;
-        xcb_configure_window(connection_, window_, XCB_CONFIG_WINDOW_STACK_MODE, &above);
         shown_ = true;
+        raise();
     }
     xcb_flush(connection_);
 }
 
-void SlidePicture::hideOverShownWindow(QWidget *window)
+void SlidePicture::raise()
+{
+    const uint32_t above = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(connection_, window_, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    xcb_flush(connection_);
+}
+
+void SlidePicture::stayAbove(QWidget *window)
 {
     if (!shown_)
         return;
     shownWindow_ = window;
+    handedOverFor_.invalidate();
+    // Until the window stands in place the manager maps, frames and raises
+    // it: the picture is raised again whenever the program is free to.
+    overShownWindow_.start(0);
+}
+
+void SlidePicture::hideOverShownWindow()
+{
+    if (!shown_)
+        return;
     composited_ = composited();
-    shownFor_.start();
-    lingering_.start(HandoverCheckMs);
+    handedOverFor_.start();
+    overShownWindow_.start(RaiseAgainMs);
 }
 
 void SlidePicture::hide()
 {
-    lingering_.stop();
+    overShownWindow_.stop();
     if (!shown_)
         return;
     park();

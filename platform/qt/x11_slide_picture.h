@@ -43,17 +43,27 @@ public:
     // Puts the picture on the screen at this outer position, above every window.
     void moveTo(Point outerTopLeft);
     void hide();
-    // Hides the picture once the window it stood for is on the screen in its
-    // place as it was pictured: active, with its frame drawn so, and done
+    // Until the window has painted itself after it is shown again, the X
+    // server paints its client area with the picture's: a manager that maps
+    // the window above the picture, or a compositor that shows it before it
+    // is painted, shows what the picture shows.
+    void lendClientArea(QWidget *window);
+    void takeBackClientArea(QWidget *window);
+    // Keeps the picture above this window, which is about to be shown again
+    // in its place: managers map and raise such a window in their own time.
+    void stayAbove(QWidget *window);
+    // Hides the picture once the window it stays above is on the screen in
+    // its place as it was pictured: active, with its frame drawn so, and done
     // with any fading or zooming in that a compositing manager plays. The
     // picture looks the same and takes no input, so meanwhile it stays on top.
-    void hideOverShownWindow(QWidget *window);
+    void hideOverShownWindow();
 
 private:
     bool prepare(QWidget *window, const Rect &outer);
     void park();
+    void raise();
     void copyFrameFromScreen(QWidget *window, const Rect &outer);
-    void putClientArea(QWidget *window, Point clientOffset);
+    void putClientArea(QWidget *window);
     bool readPixels(xcb_drawable_t drawable, const QRect &area, QPoint at);
     void putPixels(const uint8_t *pixels, uint32_t stride, int rows, QPoint at);
 
@@ -62,14 +72,16 @@ private:
     xcb_pixmap_t pixmap_ = XCB_NONE;
     xcb_gcontext_t gc_ = XCB_NONE;
     xcb_window_t frame_ = XCB_NONE;
+    QRect clientArea_; // in the picture, device pixels
+    xcb_pixmap_t lentClientArea_ = XCB_NONE;
     int width_ = 0;  // device pixels
     int height_ = 0; // device pixels
     double ratio_ = 1;
     bool shown_ = false; // on the screen rather than parked beyond it
     bool hasFrame_ = false;
     // While the picture stays over the window shown again.
-    QTimer lingering_;
-    QElapsedTimer shownFor_;
+    QTimer overShownWindow_;
+    QElapsedTimer handedOverFor_;
     QPointer<QWidget> shownWindow_;
     bool composited_ = false;
 };
