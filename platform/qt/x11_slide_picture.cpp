@@ -176,10 +176,7 @@ bool SlidePicture::prepare(QWidget *window, const Rect &outer)
     const uint32_t noExposures = 0;
     xcb_create_gc(connection_, gc_, pixmap_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
 
-    const uint32_t size[] = {static_cast<uint32_t>(width_), static_cast<uint32_t>(height_)};
-    xcb_configure_window(connection_, window_, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
-    if (!shown_)
-        park();
+    park();
     return true;
 }
 
@@ -354,10 +351,14 @@ void SlidePicture::hide()
 }
 
 // Above and left of the screen, whose top left corner is the root's origin.
+// Placed and sized in one step: a window grown where it stood would cover a
+// corner of the screen for a moment.
 void SlidePicture::park()
 {
-    const int32_t position[] = {-width_ - ParkedBeyondMargin, -height_ - ParkedBeyondMargin};
-    xcb_configure_window(connection_, window_, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, position);
+    const int32_t parked[] = {-width_ - ParkedBeyondMargin, -height_ - ParkedBeyondMargin, width_, height_};
+    xcb_configure_window(connection_, window_,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                         parked);
 }
 
 } // namespace platform

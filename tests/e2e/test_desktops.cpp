@@ -128,12 +128,16 @@ std::optional<board::Board> waitForBoard(const BoardLayout &layout, const QRect 
     return std::nullopt;
 }
 
-// What one slide showed in the band, read as visible widths.
-QList<int> filmOf(const QList<QImage> &pictures, const QImage &docked, const QImage &empty, DockSide side)
+// What one slide showed in the band, read as visible widths. The window
+// docked while its manager draws its frame's borders again is the window.
+QList<int> filmOf(const QList<QImage> &pictures, const QImage &docked, const QImage &empty, DockSide side,
+                  int frameBorder)
 {
     QList<int> widths;
-    for (const QImage &picture : pictures)
-        widths << visibleWidth(picture, docked, empty, side);
+    for (const QImage &picture : pictures) {
+        widths << (showsDockedWhileFrameRedrawn(picture, docked, frameBorder) ? docked.width()
+                                                                              : visibleWidth(picture, docked, empty, side));
+    }
     return widths;
 }
 
@@ -155,6 +159,7 @@ struct DockedProgram {
     ProgramRun run{home};
     WindowId window = 0;
     QRect docked;
+    int frameBorder = 0; // the wider of the frame's side borders
     QImage dockedPicture;
     QImage emptyBand;
     QImage taskbarWithout; // the manager's own taskbar before the program ran
@@ -209,6 +214,10 @@ void DesktopTest::startDocked(DockedProgram &program, DockSide side, int sizeCod
     QCOMPARE(layout->cellSize, cellSizeOf(sizeCode));
     program.docked = dockedFrame(frameSize, side);
     QTRY_COMPARE_WITH_TIMEOUT(frameText(outerFrame(program.window)), frameText(program.docked), WaitMs);
+    const std::optional<QRect> dockedClient = clientRect(program.window);
+    QVERIFY(dockedClient);
+    program.frameBorder =
+        std::max(dockedClient->left() - program.docked.left(), program.docked.right() - dockedClient->right());
     QTRY_VERIFY2_WITH_TIMEOUT(hasNoTaskbarEntry(program.window), qPrintable(netWmState(program.window).join(", ")),
                               WaitMs);
     program.emptyBand = desktop.crop(program.docked);
@@ -230,7 +239,8 @@ void DesktopTest::hideWatched(DockedProgram &program, DockSide side, int step)
     QVERIFY(pressKeys({QStringLiteral("Escape")}));
     const QList<QImage> pictures = band.stopWhenStill(SlideOverMs, WaitMs);
     const QString problem = slideProblem(
-        filmOf(pictures, band.rowsOf(program.dockedPicture), band.rowsOf(program.emptyBand), side),
+        filmOf(pictures, band.rowsOf(program.dockedPicture), band.rowsOf(program.emptyBand), side,
+               program.frameBorder),
         program.docked.width(), step, Slide::Out);
     if (!problem.isEmpty())
         keepFilm(pictures, QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral("-hide"));
@@ -245,7 +255,8 @@ void DesktopTest::revealWatched(DockedProgram &program, DockSide side, int step)
     QVERIFY(moveMouse(revealPoint(program.docked, side)));
     const QList<QImage> pictures = band.stopWhenStill(SlideOverMs, WaitMs);
     const QString problem = slideProblem(
-        filmOf(pictures, band.rowsOf(program.dockedPicture), band.rowsOf(program.emptyBand), side),
+        filmOf(pictures, band.rowsOf(program.dockedPicture), band.rowsOf(program.emptyBand), side,
+               program.frameBorder),
         program.docked.width(), step, Slide::In);
     if (!problem.isEmpty())
         keepFilm(pictures, QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral("-reveal"));

@@ -52,6 +52,8 @@ private Q_SLOTS:
     void readsTheWidthShownAtEitherEdge_data();
     void readsTheWidthShownAtEitherEdge();
     void anEmptyWindowIsNoPartOfTheWindow();
+    void seesTheDockedWindowThroughAFrameBeingRedrawn_data();
+    void seesTheDockedWindowThroughAFrameBeingRedrawn();
     void judgesFilms_data();
     void judgesFilms();
 };
@@ -79,6 +81,33 @@ void SlideJudgeTest::anEmptyWindowIsNoPartOfTheWindow()
     QImage blank(Width, Height, QImage::Format_RGB32);
     blank.fill(qRgb(239, 239, 239));
     QCOMPARE(visibleWidth(blank, windowPicture(), desktopPicture(), DockSide::Right), Unmatched);
+}
+
+// The frame of the made-up window is 3 columns wide at its sides.
+void SlideJudgeTest::seesTheDockedWindowThroughAFrameBeingRedrawn_data()
+{
+    QTest::addColumn<QList<QRect>>("blackened");
+    QTest::addColumn<bool>("seen");
+    QTest::newRow("nothing") << QList<QRect>{} << true;
+    QTest::newRow("the whole frame")
+        << QList<QRect>{{0, 0, Width, 1}, {0, Height - 1, Width, 1}, {0, 0, 3, Height}, {Width - 3, 0, 3, Height}}
+        << true;
+    QTest::newRow("a column inside the frame") << QList<QRect>{{3, 0, 1, Height}} << false;
+    QTest::newRow("a row inside the frame") << QList<QRect>{{0, 1, Width, 1}} << false;
+    QTest::newRow("the client area") << QList<QRect>{{10, 2, 20, 4}} << false;
+}
+
+void SlideJudgeTest::seesTheDockedWindowThroughAFrameBeingRedrawn()
+{
+    QFETCH(QList<QRect>, blackened);
+    QFETCH(bool, seen);
+    QImage picture = windowPicture();
+    for (const QRect &area : blackened) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                picture.setPixel(x, y, qRgb(0, 0, 0));
+    }
+    QCOMPARE(showsDockedWhileFrameRedrawn(picture, windowPicture(), 3), seen);
 }
 
 void SlideJudgeTest::judgesFilms_data()

@@ -31,12 +31,12 @@ bool samePixel(QRgb a, QRgb b)
 }
 
 // Whether count columns of one picture, from x = fromA, look like count
-// columns of the other, from x = fromB, over their whole height.
-bool sameColumns(const QImage &a, int fromA, const QImage &b, int fromB, int count)
+// columns of the other, from x = fromB, over rows [firstRow, endRow).
+bool sameColumns(const QImage &a, int fromA, const QImage &b, int fromB, int count, int firstRow, int endRow)
 {
-    const int allowed = count * a.height() * DifferingPerHundred / 100;
+    const int allowed = count * (endRow - firstRow) * DifferingPerHundred / 100;
     int differing = 0;
-    for (int y = 0; y < a.height(); ++y) {
+    for (int y = firstRow; y < endRow; ++y) {
         const auto *lineA = reinterpret_cast<const QRgb *>(a.constScanLine(y)) + fromA;
         const auto *lineB = reinterpret_cast<const QRgb *>(b.constScanLine(y)) + fromB;
         for (int x = 0; x < count; ++x) {
@@ -45,6 +45,12 @@ bool sameColumns(const QImage &a, int fromA, const QImage &b, int fromB, int cou
         }
     }
     return true;
+}
+
+// The same over the pictures' whole height.
+bool sameColumns(const QImage &a, int fromA, const QImage &b, int fromB, int count)
+{
+    return sameColumns(a, fromA, b, fromB, count, 0, a.height());
 }
 
 QString filmText(const QList<int> &widths)
@@ -139,6 +145,13 @@ int visibleWidth(const QImage &picture, const QImage &docked, const QImage &empt
             return shown;
     }
     return Unmatched;
+}
+
+bool showsDockedWhileFrameRedrawn(const QImage &picture, const QImage &docked, int border)
+{
+    const int inner = docked.width() - 2 * border;
+    return picture.size() == docked.size() && inner > 0 && docked.height() > 2
+           && sameColumns(picture, border, docked, border, inner, 1, docked.height() - 1);
 }
 
 QString slideProblem(const QList<int> &film, int fullWidth, int step, Slide slide)

@@ -58,6 +58,13 @@ inline constexpr int Unmatched = -1;
 // empty the band without it.
 int visibleWidth(const QImage &picture, const QImage &docked, const QImage &empty, DockSide side);
 
+// Whether a picture shows the window standing docked while its manager draws
+// its frame again: as docked but for the outermost rows and the frame's side
+// borders, `border` columns wide. Managers that draw their frame only after
+// the X server has cleared it (icewm) show that whenever a window above it
+// goes away, the sliding picture too.
+bool showsDockedWhileFrameRedrawn(const QImage &picture, const QImage &docked, int border);
+
 // Why a film of visible widths is not the slide the window must make: from
 // the full width down to 0 (Out) or from 0 up to the full width (In), every
 // picture between the ends a whole number of steps from its start, at least
