@@ -4,6 +4,7 @@
 #include "x11_slide_picture.h"
 
 #include "x11_connection.h"
+#include "x11_window_state.h"
 
 #include <xcb/shape.h>
 
@@ -54,8 +55,8 @@ xcb_window_t outermostWindow(xcb_connection_t *connection, xcb_window_t window)
 constexpr int CompositorAnimationMs = 600;
 // A window that never becomes active is shown as it is after this long.
 constexpr int ActivationTimeoutMs = 1000;
-// A manager raises a window shown again when it becomes active: meanwhile
-// the picture is raised again this often.
+// Some managers raise a window shown again above unmanaged ones whatever it
+// asks: meanwhile the picture is raised again this often.
 constexpr int RaiseAgainMs = 2;
 // How far beyond the screen's top left corner the picture waits between slides.
 constexpr int ParkedBeyondMargin = 100;
@@ -176,7 +177,11 @@ bool SlidePicture::prepare(QWidget *window, const Rect &outer)
     const uint32_t noExposures = 0;
     xcb_create_gc(connection_, gc_, pixmap_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
 
+    // Mapped anew at its new size: metacity's compositor went on drawing a
+    // window resized while mapped at its old size, and so drew no picture.
+    xcb_unmap_window(connection_, window_);
     park();
+    xcb_map_window(connection_, window_);
     return true;
 }
 
@@ -309,6 +314,9 @@ void SlidePicture::moveTo(Point outerTopLeft)
     if (!shown_) {
         shown_ = true;
         raise();
+        // Painted again where it now stands: a compositor that missed the
+        // picture while it waited beyond the screen takes it up from here.
+        xcb_clear_area(connection_, 0, window_, 0, 0, 0, 0);
     }
     xcb_flush(connection_);
 }
@@ -320,15 +328,17 @@ void SlidePicture::raise()
     xcb_flush(connection_);
 }
 
+// Managers raise a window they map above all others, unmanaged ones too,
+// unless it asks to be kept below the others; it stops asking once the
+// picture leaves.
 void SlidePicture::stayAbove(QWidget *window)
 {
     if (!shown_)
         return;
     shownWindow_ = window;
+    keepBelowOtherWindows(window, true);
     handedOverFor_.invalidate();
-    // Until the window stands in place the manager maps, frames and raises
-    // it: the picture is raised again whenever the program is free to.
-    overShownWindow_.start(0);
+    overShownWindow_.start(RaiseAgainMs);
 }
 
 void SlidePicture::hideOverShownWindow()
@@ -337,12 +347,15 @@ void SlidePicture::hideOverShownWindow()
         return;
     composited_ = composited();
     handedOverFor_.start();
-    overShownWindow_.start(RaiseAgainMs);
 }
 
 void SlidePicture::hide()
 {
     overShownWindow_.stop();
+    if (shownWindow_) {
+        keepBelowOtherWindows(shownWindow_, false);
+        shownWindow_.clear();
+    }
     if (!shown_)
         return;
     park();

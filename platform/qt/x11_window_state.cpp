@@ -64,35 +64,60 @@ xcb_atom_t frameExtentsAtom(xcb_connection_t *connection)
 
 } // namespace
 
-void skipTaskbarAndPager(QWidget *window)
+namespace {
+
+enum class StateChange : uint32_t { Remove = 0, Add = 1 };
+
+// Asks the window manager to add or remove up to two _NET_WM_STATE atoms. A
+// window that is not mapped yet is read at map time from its property (Qt
+// keeps what it finds there); a mapped one takes a client message to the
+// root window.
+void changeNetWmState(xcb_connection_t *connection, QWidget *window, xcb_atom_t wmState, StateChange change,
+                      xcb_atom_t first, xcb_atom_t second)
 {
-    xcb_connection_t *connection = x11::connection();
-    if (!connection || !window)
-        return;
     const auto windowId = static_cast<xcb_window_t>(window->winId());
-    const auto [wmState, skipTaskbar, skipPager] =
-        x11::atoms<3>(connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
-    const std::array<xcb_atom_t, 2> states{skipTaskbar, skipPager};
+    if (change == StateChange::Add) {
+        const std::array<xcb_atom_t, 2> states{first, second};
+        const uint32_t count = second == XCB_ATOM_NONE ? 1 : 2;
+        xcb_change_property(connection, XCB_PROP_MODE_APPEND, windowId, wmState, XCB_ATOM_ATOM, 32, count,
+                            states.data());
+    }
 
-    // A window that is not mapped yet is read at map time from its property;
-    // a mapped one takes a client message to the root window.
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, windowId, wmState, XCB_ATOM_ATOM, 32,
-                        static_cast<uint32_t>(states.size()), states.data());
-
-    xcb_screen_t *screen = x11::screen(connection);
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = windowId;
     message.type = wmState;
-    message.data.data32[0] = 1; // _NET_WM_STATE_ADD
-    message.data.data32[1] = states[0];
-    message.data.data32[2] = states[1];
+    message.data.data32[0] = static_cast<uint32_t>(change);
+    message.data.data32[1] = first;
+    message.data.data32[2] = second;
     message.data.data32[3] = 1; // a normal application asks
-    xcb_send_event(connection, 0, screen->root,
+    xcb_send_event(connection, 0, x11::screen(connection)->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(connection);
+}
+
+} // namespace
+
+void skipTaskbarAndPager(QWidget *window)
+{
+    xcb_connection_t *connection = x11::connection();
+    if (!connection || !window)
+        return;
+    const auto [wmState, skipTaskbar, skipPager] =
+        x11::atoms<3>(connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+    changeNetWmState(connection, window, wmState, StateChange::Add, skipTaskbar, skipPager);
+}
+
+void keepBelowOtherWindows(QWidget *window, bool below)
+{
+    xcb_connection_t *connection = x11::connection();
+    if (!connection || !window)
+        return;
+    const auto [wmState, stateBelow] = x11::atoms<2>(connection, {"_NET_WM_STATE", "_NET_WM_STATE_BELOW"});
+    changeNetWmState(connection, window, wmState, below ? StateChange::Add : StateChange::Remove, stateBelow,
+                     XCB_ATOM_NONE);
 }
 
 std::optional<FrameExtents> frameExtents(QWidget *window)
