@@ -165,6 +165,23 @@ struct DockedProgram {
     QImage taskbarWithout; // the manager's own taskbar before the program ran
 };
 
+// Why the slide the band recorded since it started is not the one the
+// window must make, named "hide: ..." or "reveal: ..."; empty when it is. A
+// film that fails is kept (TAMBLOR_FILM_DIR).
+QString problemOfSlideSeen(const DockedProgram &program, BandRecorder &band, DockSide side, int step, Slide slide)
+{
+    const QList<QImage> pictures = band.stopWhenStill(SlideOverMs, WaitMs);
+    const QString problem = slideProblem(
+        filmOf(pictures, band.rowsOf(program.dockedPicture), band.rowsOf(program.emptyBand), side,
+               program.frameBorder),
+        program.docked.width(), step, slide);
+    if (problem.isEmpty())
+        return {};
+    const QString name = slide == Slide::Out ? QStringLiteral("hide") : QStringLiteral("reveal");
+    keepFilm(pictures, QString::fromLatin1(QTest::currentDataTag()) + u'-' + name);
+    return name + QStringLiteral(": ") + problem;
+}
+
 } // namespace
 
 class DesktopTest : public QObject {
@@ -237,14 +254,8 @@ void DesktopTest::hideWatched(DockedProgram &program, DockSide side, int step)
     BandRecorder band(program.docked);
     band.start();
     QVERIFY(pressKeys({QStringLiteral("Escape")}));
-    const QList<QImage> pictures = band.stopWhenStill(SlideOverMs, WaitMs);
-    const QString problem = slideProblem(
-        filmOf(pictures, band.rowsOf(program.dockedPicture), band.rowsOf(program.emptyBand), side,
-               program.frameBorder),
-        program.docked.width(), step, Slide::Out);
-    if (!problem.isEmpty())
-        keepFilm(pictures, QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral("-hide"));
-    QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("hide: ") + problem));
+    const QString problem = problemOfSlideSeen(program, band, side, step, Slide::Out);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QTRY_VERIFY_WITH_TIMEOUT(!isMapped(program.window), WaitMs);
 }
 
@@ -253,14 +264,8 @@ void DesktopTest::revealWatched(DockedProgram &program, DockSide side, int step)
     BandRecorder band(program.docked);
     band.start();
     QVERIFY(moveMouse(revealPoint(program.docked, side)));
-    const QList<QImage> pictures = band.stopWhenStill(SlideOverMs, WaitMs);
-    const QString problem = slideProblem(
-        filmOf(pictures, band.rowsOf(program.dockedPicture), band.rowsOf(program.emptyBand), side,
-               program.frameBorder),
-        program.docked.width(), step, Slide::In);
-    if (!problem.isEmpty())
-        keepFilm(pictures, QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral("-reveal"));
-    QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("reveal: ") + problem));
+    const QString problem = problemOfSlideSeen(program, band, side, step, Slide::In);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
     QTRY_VERIFY_WITH_TIMEOUT(isMapped(program.window), WaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(frameText(outerFrame(program.window)), frameText(program.docked), WaitMs);
