@@ -2,6 +2,7 @@
 // or a paint is on the screen when the call returns.
 #include "qt_platform.h"
 
+#include "event_wait.h"
 #include "x11_reveal_zone.h"
 #include "x11_slide_picture.h"
 #include "x11_window_state.h"
@@ -24,26 +25,9 @@ namespace platform {
 
 namespace {
 
-// A few frames of a compositor that draws sixty a second.
-constexpr int CompositorFramesMs = 50;
-
 QString toQString(const std::string &text)
 {
     return QString::fromStdString(text);
-}
-
-// Sleeps until events come: spinning would take a core from the X server
-// and the window manager while they map and place the window.
-void processEventsUntil(const std::function<bool()> &done, int timeoutMs)
-{
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.start(timeoutMs);
-    // Not every change comes as an event to this program: look again now and then.
-    QTimer lookAgain;
-    lookAgain.start(2);
-    while (!done() && deadline.isActive())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace
@@ -209,9 +193,7 @@ void QtPlatform::beginWindowSlide()
         // The picture covers the window before the window goes. A compositor
         // would play its closing animation beneath the sliding picture:
         // there is nothing to see of a window that has no opacity.
-        slidePicture_->moveTo({bounds.left, bounds.top});
-        if (slidePicture_->composited())
-            processEventsUntil([] { return false; }, CompositorFramesMs);
+        slidePicture_->coverWindow({bounds.left, bounds.top});
         window_->setWindowOpacity(0);
         window_->hide();
         // The frame's last image stays on the screen until the manager

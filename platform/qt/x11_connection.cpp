@@ -35,22 +35,23 @@ std::optional<Point> rootPosition(xcb_connection_t *connection, xcb_window_t win
     return position;
 }
 
-bool compositorRuns(xcb_connection_t *connection)
+Compositor compositor(xcb_connection_t *connection)
 {
-    const xcb_atom_t selection = atom(connection, "_NET_WM_CM_S0");
-    xcb_get_selection_owner_reply_t *owner =
-        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
-    const bool announced = owner && owner->owner != XCB_NONE;
-    std::free(owner);
-    if (announced)
-        return true;
-    // Under XWayland the Wayland compositor draws every X window.
+    // XWayland's own extension comes first: the Wayland compositor may also
+    // announce itself as the X manager, yet it draws nothing into X.
     static constexpr char XWayland[] = "XWAYLAND";
     xcb_query_extension_reply_t *extension = xcb_query_extension_reply(
         connection, xcb_query_extension(connection, sizeof XWayland - 1, XWayland), nullptr);
     const bool xwayland = extension && extension->present;
     std::free(extension);
-    return xwayland;
+    if (xwayland)
+        return Compositor::Wayland;
+    const xcb_atom_t selection = atom(connection, "_NET_WM_CM_S0");
+    xcb_get_selection_owner_reply_t *owner =
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
+    const bool announced = owner && owner->owner != XCB_NONE;
+    std::free(owner);
+    return announced ? Compositor::XManager : Compositor::None;
 }
 
 } // namespace platform::x11

@@ -37,8 +37,16 @@ std::array<xcb_atom_t, Count> atoms(xcb_connection_t *connection, const std::arr
 }
 // Where a window's top-left corner stands on the screen, in device pixels.
 std::optional<Point> rootPosition(xcb_connection_t *connection, xcb_window_t window);
-// Whether a compositor draws the screen: a compositing manager that owns
-// _NET_WM_CM_S0, or the Wayland compositor of an XWayland server.
-bool compositorRuns(xcb_connection_t *connection);
+enum class Compositor {
+    None,
+    // A compositing manager, owner of _NET_WM_CM_S0, draws the screen into
+    // a window of its own: what it draws is seen on the root window.
+    XManager,
+    // The Wayland compositor of an XWayland server draws the screen out of
+    // the X server's sight.
+    Wayland,
+};
+// Who draws the screen.
+Compositor compositor(xcb_connection_t *connection);
 
 } // namespace platform::x11

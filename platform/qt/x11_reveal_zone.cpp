@@ -18,7 +18,7 @@ namespace {
 // it has no background at all and the screen keeps what was beneath it.
 xcb_visualid_t transparentVisual(xcb_connection_t *connection, xcb_screen_t *screen)
 {
-    if (!x11::compositorRuns(connection))
+    if (x11::compositor(connection) == x11::Compositor::None)
         return XCB_NONE;
     for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem; xcb_depth_next(&depths)) {
         if (depths.data->depth != 32)

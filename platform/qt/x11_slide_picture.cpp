@@ -3,7 +3,9 @@
 // onto the screen while the program is busy sliding.
 #include "x11_slide_picture.h"
 
+#include "event_wait.h"
 #include "x11_connection.h"
+#include "x11_screen_redraw.h"
 #include "x11_window_state.h"
 
 #include <xcb/shape.h>
@@ -51,6 +53,11 @@ xcb_window_t outermostWindow(xcb_connection_t *connection, xcb_window_t window)
     }
 }
 
+// A compositor short of time may take this long to draw a frame.
+constexpr int CompositorFrameTimeoutMs = 300;
+// Where its frames can't be watched: a few of a compositor that draws sixty
+// a second.
+constexpr int CompositorFramesMs = 50;
 // Longer than the window-opening animations of the usual compositors.
 constexpr int CompositorAnimationMs = 600;
 // A window that never becomes active is shown as it is after this long.
@@ -290,7 +297,7 @@ void SlidePicture::putPixels(const uint8_t *pixels, uint32_t stride, int rows, Q
 
 bool SlidePicture::composited() const
 {
-    return connection_ && x11::compositorRuns(connection_);
+    return connection_ && x11::compositor(connection_) != x11::Compositor::None;
 }
 
 bool SlidePicture::frameOnScreen() const
@@ -319,6 +326,18 @@ void SlidePicture::moveTo(Point outerTopLeft)
         xcb_clear_area(connection_, 0, window_, 0, 0, 0, 0);
     }
     xcb_flush(connection_);
+}
+
+void SlidePicture::coverWindow(Point outerTopLeft)
+{
+    const x11::Compositor compositor = connection_ ? x11::compositor(connection_) : x11::Compositor::None;
+    const QRect area(qRound(outerTopLeft.x * ratio_), qRound(outerTopLeft.y * ratio_), width_, height_);
+    const ScreenRedrawWatch redraw(compositor == x11::Compositor::XManager ? area : QRect());
+    moveTo(outerTopLeft);
+    if (redraw.watching())
+        processEventsUntil([&redraw] { return redraw.areaDrawn(); }, CompositorFrameTimeoutMs);
+    else if (compositor != x11::Compositor::None)
+        processEventsUntil([] { return false; }, CompositorFramesMs);
 }
 
 void SlidePicture::raise()

@@ -37,11 +37,13 @@ public:
     // the screen: a window manager takes the frame of a hidden window away
     // in its own time.
     bool frameOnScreen() const;
-    // Whether a compositor puts the picture on the screen, in a frame of its
-    // own making some milliseconds after the picture is shown or moved.
-    bool composited() const;
     // Puts the picture on the screen at this outer position, above every window.
     void moveTo(Point outerTopLeft);
+    // Puts the picture over the window it was taken of, at the window's outer
+    // position, and returns once the screen shows it there: then the window
+    // may go. A compositor shows it in a frame of its own making some
+    // milliseconds later, longer when it is short of time.
+    void coverWindow(Point outerTopLeft);
     void hide();
     // Until the window has painted itself after it is shown again, the X
     // server paints its client area with the picture's: a manager that maps
@@ -59,6 +61,7 @@ public:
     void hideOverShownWindow();
 
 private:
+    bool composited() const;
     bool prepare(QWidget *window, const Rect &outer);
     void park();
     void raise();

@@ -6,6 +6,7 @@
 #include "tests/e2e/support/screen_grab.h"
 #include "tests/support/board_text.h"
 
+#include <QDir>
 #include <QSettings>
 #include <QtTest>
 
@@ -146,7 +147,7 @@ QList<int> filmOf(const QList<QImage> &pictures, const QImage &docked, const QIm
 void keepFilm(const QList<QImage> &pictures, const QString &name)
 {
     const QString folder = qEnvironmentVariable("TAMBLOR_FILM_DIR");
-    if (folder.isEmpty())
+    if (folder.isEmpty() || !QDir().mkpath(folder))
         return;
     const QString prefix = QStringLiteral("%1/%2-%3").arg(folder, qEnvironmentVariable("TAMBLOR_DESKTOP"), name);
     for (int i = 0; i < pictures.size(); ++i)
