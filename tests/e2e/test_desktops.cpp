@@ -130,14 +130,14 @@ std::optional<board::Board> waitForBoard(const BoardLayout &layout, const QRect 
 }
 
 // What one slide showed in the band, read as visible widths. The window
-// docked while its manager draws its frame's borders again is the window.
+// docked while its manager draws its frame again is the window.
 QList<int> filmOf(const QList<QImage> &pictures, const QImage &docked, const QImage &empty, DockSide side,
-                  int frameBorder)
+                  const QRect &client)
 {
     QList<int> widths;
     for (const QImage &picture : pictures) {
-        widths << (showsDockedWhileFrameRedrawn(picture, docked, frameBorder) ? docked.width()
-                                                                              : visibleWidth(picture, docked, empty, side));
+        widths << (showsDockedWhileFrameRedrawn(picture, docked, client) ? docked.width()
+                                                                         : visibleWidth(picture, docked, empty, side));
     }
     return widths;
 }
@@ -160,7 +160,7 @@ struct DockedProgram {
     ProgramRun run{home};
     WindowId window = 0;
     QRect docked;
-    int frameBorder = 0; // the wider of the frame's side borders
+    QRect client; // the client area on the screen, docked
     QImage dockedPicture;
     QImage emptyBand;
     QImage taskbarWithout; // the manager's own taskbar before the program ran
@@ -174,7 +174,7 @@ QString problemOfSlideSeen(const DockedProgram &program, BandRecorder &band, Doc
     const QList<QImage> pictures = band.stopWhenStill(SlideOverMs, WaitMs);
     const QString problem = slideProblem(
         filmOf(pictures, band.rowsOf(program.dockedPicture), band.rowsOf(program.emptyBand), side,
-               program.frameBorder),
+               band.placeOf(program.client)),
         program.docked.width(), step, slide);
     if (problem.isEmpty())
         return {};
@@ -234,8 +234,7 @@ void DesktopTest::startDocked(DockedProgram &program, DockSide side, int sizeCod
     QTRY_COMPARE_WITH_TIMEOUT(frameText(outerFrame(program.window)), frameText(program.docked), WaitMs);
     const std::optional<QRect> dockedClient = clientRect(program.window);
     QVERIFY(dockedClient);
-    program.frameBorder =
-        std::max(dockedClient->left() - program.docked.left(), program.docked.right() - dockedClient->right());
+    program.client = *dockedClient;
     QTRY_VERIFY2_WITH_TIMEOUT(hasNoTaskbarEntry(program.window), qPrintable(netWmState(program.window).join(", ")),
                               WaitMs);
     program.emptyBand = desktop.crop(program.docked);

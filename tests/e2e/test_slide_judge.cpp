@@ -83,17 +83,20 @@ void SlideJudgeTest::anEmptyWindowIsNoPartOfTheWindow()
     QCOMPARE(visibleWidth(blank, windowPicture(), desktopPicture(), DockSide::Right), Unmatched);
 }
 
-// The frame of the made-up window is 3 columns wide at its sides.
+// The frame of the made-up window is 3 columns wide at its sides, with a
+// title bar of two rows above the client area and a row below it.
+const QRect Client(3, 2, Width - 6, Height - 3);
+
 void SlideJudgeTest::seesTheDockedWindowThroughAFrameBeingRedrawn_data()
 {
     QTest::addColumn<QList<QRect>>("blackened");
     QTest::addColumn<bool>("seen");
     QTest::newRow("nothing") << QList<QRect>{} << true;
     QTest::newRow("the whole frame")
-        << QList<QRect>{{0, 0, Width, 1}, {0, Height - 1, Width, 1}, {0, 0, 3, Height}, {Width - 3, 0, 3, Height}}
+        << QList<QRect>{{0, 0, Width, 2}, {0, Height - 1, Width, 1}, {0, 0, 3, Height}, {Width - 3, 0, 3, Height}}
         << true;
     QTest::newRow("a column inside the frame") << QList<QRect>{{3, 0, 1, Height}} << false;
-    QTest::newRow("a row inside the frame") << QList<QRect>{{0, 1, Width, 1}} << false;
+    QTest::newRow("a row inside the frame") << QList<QRect>{{0, 2, Width, 1}} << false;
     QTest::newRow("the client area") << QList<QRect>{{10, 2, 20, 4}} << false;
 }
 
@@ -107,7 +110,7 @@ void SlideJudgeTest::seesTheDockedWindowThroughAFrameBeingRedrawn()
             for (int x = area.left(); x <= area.right(); ++x)
                 picture.setPixel(x, y, qRgb(0, 0, 0));
     }
-    QCOMPARE(showsDockedWhileFrameRedrawn(picture, windowPicture(), 3), seen);
+    QCOMPARE(showsDockedWhileFrameRedrawn(picture, windowPicture(), Client), seen);
 }
 
 void SlideJudgeTest::judgesFilms_data()

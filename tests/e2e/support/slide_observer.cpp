@@ -87,6 +87,13 @@ QImage BandRecorder::rowsOf(const QImage &wholeBand) const
     return picked;
 }
 
+QRect BandRecorder::placeOf(const QRect &screenArea) const
+{
+    const auto first = std::lower_bound(rows_.cbegin(), rows_.cend(), screenArea.top());
+    const auto end = std::upper_bound(rows_.cbegin(), rows_.cend(), screenArea.bottom());
+    return {screenArea.left() - band_.left(), int(first - rows_.cbegin()), screenArea.width(), int(end - first)};
+}
+
 BandRecorder::~BandRecorder()
 {
     stop_ = true;
@@ -147,11 +154,12 @@ int visibleWidth(const QImage &picture, const QImage &docked, const QImage &empt
     return Unmatched;
 }
 
-bool showsDockedWhileFrameRedrawn(const QImage &picture, const QImage &docked, int border)
+bool showsDockedWhileFrameRedrawn(const QImage &picture, const QImage &docked, const QRect &client)
 {
-    const int inner = docked.width() - 2 * border;
-    return picture.size() == docked.size() && inner > 0 && docked.height() > 2
-           && sameColumns(picture, border, docked, border, inner, 1, docked.height() - 1);
+    const QRect inside = client & docked.rect();
+    return picture.size() == docked.size() && !inside.isEmpty()
+           && sameColumns(picture, inside.left(), docked, inside.left(), inside.width(), inside.top(),
+                          inside.bottom() + 1);
 }
 
 QString slideProblem(const QList<int> &film, int fullWidth, int step, Slide slide)

@@ -28,6 +28,9 @@ public:
 
     // The same rows of a picture of the whole area.
     QImage rowsOf(const QImage &wholeBand) const;
+    // Where an area of the screen lies in the band's pictures: its columns,
+    // and the run of the band's rows that fall within it.
+    QRect placeOf(const QRect &screenArea) const;
     ~BandRecorder();
     BandRecorder(const BandRecorder &) = delete;
     BandRecorder &operator=(const BandRecorder &) = delete;
@@ -59,11 +62,11 @@ inline constexpr int Unmatched = -1;
 int visibleWidth(const QImage &picture, const QImage &docked, const QImage &empty, DockSide side);
 
 // Whether a picture shows the window standing docked while its manager draws
-// its frame again: as docked but for the outermost rows and the frame's side
-// borders, `border` columns wide. Managers that draw their frame only after
-// the X server has cleared it (icewm) show that whenever a window above it
-// goes away, the sliding picture too.
-bool showsDockedWhileFrameRedrawn(const QImage &picture, const QImage &docked, int border);
+// its frame again: as docked within the client area (where it lies in the
+// picture), whatever the frame around it shows. Managers that draw their
+// frame only after the X server has cleared it (icewm) show that whenever a
+// window above it goes away, the sliding picture too.
+bool showsDockedWhileFrameRedrawn(const QImage &picture, const QImage &docked, const QRect &client);
 
 // Why a film of visible widths is not the slide the window must make: from
 // the full width down to 0 (Out) or from 0 up to the full width (In), every
