@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -118,6 +119,7 @@ TForm1::TForm1()
                                [this] { game_.OnCellMouseUp(); },
                                [this] { Hide1Click(); }});
     platform_.setRevealZoneHandler([this] { dock_.RevealCheck(); });
+    MakeDialogsOnDemand();
 
     connect(menu_.Hide1, &QAction::triggered, this, [this] { RunMenuCommand(&TForm1::Hide1Click); });
     connect(menu_.new1, &QAction::triggered, this, [this] { RunMenuCommand(&TForm1::new1Click); });
@@ -147,6 +149,13 @@ TForm1::TForm1()
     WatchScreens();
 }
 
+// The dialogs, children of this window, would be deleted by Qt only after the
+// members they use, the table of scores among them.
+TForm1::~TForm1()
+{
+    qDeleteAll(findChildren<QDialog *>(Qt::FindDirectChildrenOnly));
+}
+
 bool TForm1::FormCreate()
 {
     setWindowTitle(QString::fromLatin1(play::Title));
@@ -173,14 +182,20 @@ void TForm1::FormDestroy()
     app::SaveSettings(platform_, GameState);
 }
 
-void TForm1::AttachForms(TFormAbout *about, TFormTable *table, TFormName *name)
+void TForm1::MakeDialogsOnDemand()
 {
-    platform_.setDialog(platform::Dialog::About, about);
-    platform_.setDialog(platform::Dialog::Table, table);
-    platform_.setDialog(platform::Dialog::Name, name);
-    connect(about, &TFormAbout::webAddressClicked, this, &TForm1::www1Click);
-    connect(about, &TFormAbout::mailAddressClicked, this, [this] { about::OpenMail(platform_); });
-    connect(name, &TFormName::nameConfirmed, this, &TForm1::ConfirmName);
+    platform_.setDialogFactory(platform::Dialog::About, [this] {
+        auto *form = new TFormAbout(this);
+        connect(form, &TFormAbout::webAddressClicked, this, &TForm1::www1Click);
+        connect(form, &TFormAbout::mailAddressClicked, this, [this] { about::OpenMail(platform_); });
+        return form;
+    });
+    platform_.setDialogFactory(platform::Dialog::Table, [this] { return new TFormTable(scoreTable_, this); });
+    platform_.setDialogFactory(platform::Dialog::Name, [this] {
+        auto *form = new TFormName(this);
+        connect(form, &TFormName::nameConfirmed, this, &TForm1::ConfirmName);
+        return form;
+    });
 }
 
 void TForm1::DockAtEdge()

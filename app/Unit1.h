@@ -17,15 +17,13 @@
 class QFrame;
 class QLabel;
 class QStatusBar;
-class TFormAbout;
-class TFormName;
-class TFormTable;
 
 class TForm1 : public QMainWindow, public play::ScoreGate {
     Q_OBJECT
 
 public:
     TForm1();
+    ~TForm1() override;
 
     // Settings, placement, cells, status bar and the table of scores. False
     // when the table of scores can't be read: the player has been told, and
@@ -33,8 +31,6 @@ public:
     bool FormCreate();
     // Saves the settings once the window has closed.
     void FormDestroy();
-    // The dialogs, created after the main window; they share its table of scores.
-    void AttachForms(TFormAbout *about, TFormTable *table, TFormName *name);
     // Puts the shown window at its edge once its window manager has framed it.
     void DockAtEdge();
 
@@ -95,6 +91,9 @@ private:
     };
     void SizeClick(const SizeChoice &choice, QAction *item);
     void LoadSettings();
+    // Each dialog is made the first time it is opened, as a child of this
+    // window, and kept for the later openings.
+    void MakeDialogsOnDemand();
     void ConfirmName(const QString &name);
     void RunMenuCommand(void (TForm1::*command)());
     // The screen the window stands on may change size, or the window may

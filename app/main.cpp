@@ -1,8 +1,5 @@
-// Tamblor's entry point: one copy per user, the four windows, the message loop.
+// Tamblor's entry point: one copy per user, the main window, the message loop.
 #include "Unit1.h"
-#include "about/Unit2.h"
-#include "scores/Unit3.h"
-#include "scores/Unit4.h"
 #include "app/command_line.h"
 #include "app/instance_lock.h"
 #include "app/platform_choice.h"
@@ -32,12 +29,6 @@ int run(QApplication &application)
         return 0;
     Form1.show();
     Form1.DockAtEdge();
-    // The dialogs stay hidden until a command opens them: made once the main
-    // window is on the screen, they no longer hold up its first frame.
-    TFormAbout FormAbout(&Form1);
-    TFormTable FormTable(Form1.ScoreTable(), &Form1);
-    TFormName FormName(&Form1);
-    Form1.AttachForms(&FormAbout, &FormTable, &FormName);
     // Without a window manager no window is given the keyboard on show.
     Form1.activateWindow();
 

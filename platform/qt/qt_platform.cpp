@@ -323,8 +323,13 @@ void QtPlatform::messageBox(const MessageBoxRequest &request)
 
 void QtPlatform::showModal(Dialog dialog)
 {
-    if (auto form = dialogs_.find(dialog); form != dialogs_.end() && form->second)
-        form->second->exec();
+    const auto form = dialogs_.find(dialog);
+    if (form == dialogs_.end())
+        return;
+    LazyDialog &lazy = form->second;
+    if (!lazy.made)
+        lazy.made = lazy.make();
+    lazy.made->exec();
 }
 
 void QtPlatform::openUrl(const std::string &url)

@@ -39,7 +39,9 @@ public:
     void placeFramedWindow(const Rect &bounds);
     // Runs when the pointer touches the watched reveal zone.
     void setRevealZoneHandler(std::function<void()> touched);
-    void setDialog(Dialog dialog, QDialog *form) { dialogs_[dialog] = form; }
+    // The dialog is made by `make` when it is first shown, and kept for the
+    // later shows; its parent, given by `make`, owns it.
+    void setDialogFactory(Dialog dialog, std::function<QDialog *()> make) { dialogs_[dialog] = {std::move(make)}; }
     CellButton *cellButton(ButtonId button) const { return buttons_.at(button); }
 
     ButtonId createCellButton(const Rect &geometry) override;
@@ -88,7 +90,11 @@ private:
     std::array<QLabel *, 2> statusPanels_;
     std::vector<CellButton *> buttons_;
     CellButton::Handlers cellHandlers_;
-    std::map<Dialog, QDialog *> dialogs_;
+    struct LazyDialog {
+        std::function<QDialog *()> make;
+        QDialog *made = nullptr;
+    };
+    std::map<Dialog, LazyDialog> dialogs_;
     QSettings settings_;
     mutable FrameExtents knownFrame_;
     FramePacer pacer_;

@@ -28,14 +28,6 @@ std::unique_ptr<TForm1> showMainWindow()
     return form;
 }
 
-Dialogs::Dialogs(TForm1 &form)
-    : about(&form)
-    , table(form.ScoreTable(), &form)
-    , name(&form)
-{
-    form.AttachForms(&about, &table, &name);
-}
-
 bool scoreFileBeside()
 {
     return QFileInfo(scores::ScoreFilePath()).isFile();

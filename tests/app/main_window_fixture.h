@@ -14,18 +14,9 @@ class QLabel;
 
 namespace mainwindowtest {
 
-// Created and shown the way main() does it, minus the dialogs. The table of
-// scores must lie beside the test executable (see scoreFileBeside).
+// Created and shown the way main() does it. The table of scores must lie
+// beside the test executable (see scoreFileBeside).
 std::unique_ptr<TForm1> showMainWindow();
-
-// The three dialogs, created after the main window and attached to it, as
-// main() does.
-struct Dialogs {
-    explicit Dialogs(TForm1 &form);
-    TFormAbout about;
-    TFormTable table;
-    TFormName name;
-};
 
 // True when scores.dat lies where TForm1 looks for it; without it FormCreate
 // would open a message box that nobody closes.

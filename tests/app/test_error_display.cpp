@@ -162,8 +162,6 @@ void ErrorDisplayTest::aNameBeingEnteredWhenAnErrorComesIsStillSaved()
     file.close();
     const std::unique_ptr<TForm1> form = showMainWindow();
     QVERIFY(form);
-    Dialogs dialogs(*form);
-    TFormName &name = dialogs.name;
 
     // While the dialog is open, a handler fails; once its box is answered,
     // the player types a name and confirms it.
@@ -172,15 +170,16 @@ void ErrorDisplayTest::aNameBeingEnteredWhenAnErrorComesIsStillSaved()
     QTimer player;
     connect(&player, &QTimer::timeout, this, [&] {
         QWidget *modal = QApplication::activeModalWidget();
+        auto *name = qobject_cast<TFormName *>(modal);
         if (auto *box = qobject_cast<QMessageBox *>(modal); box && box->isVisible()) {
             boxTexts << box->text();
             box->accept();
-        } else if (modal == &name && !failed) {
+        } else if (name && !failed) {
             failed = true;
             QTimer::singleShot(0, this, throwStandard);
-        } else if (modal == &name && !boxTexts.isEmpty()) {
-            name.Edit1->setText(QStringLiteral("Survivor"));
-            name.Button1->click();
+        } else if (name && !boxTexts.isEmpty()) {
+            name->Edit1->setText(QStringLiteral("Survivor"));
+            name->Button1->click();
         }
     });
     player.start(20);

@@ -70,31 +70,31 @@ QStringList gridRow(const QTableWidget &grid, int row)
 // keyboard would: a name and Enter, then Enter on "Close".
 class DialogPlayer : public QObject {
 public:
-    DialogPlayer(TFormName &name, TFormTable &table)
-        : name_(name)
-        , table_(table)
+    DialogPlayer()
     {
         connect(&timer_, &QTimer::timeout, this, &DialogPlayer::look);
         timer_.start(20);
     }
 
     bool named = false;
-    bool tableClosed = false;
-    QStringList rankRow; // the table's grid row at the entry's rank
-    QStringList boxes;   // texts of any message box, which should not come
+    TFormTable *table = nullptr; // once it has been answered
+    QStringList rankRow;         // the table's grid row at the entry's rank
+    QStringList boxes;           // texts of any message box, which should not come
 
 private:
     void look()
     {
         QWidget *active = QApplication::activeWindow();
-        if (!named && active == &name_ && name_.Edit1->hasFocus()) {
+        auto *name = qobject_cast<TFormName *>(active);
+        auto *shownTable = dynamic_cast<TFormTable *>(active);
+        if (!named && name && name->Edit1->hasFocus()) {
             named = true;
             e2e::runTool(QStringLiteral("xdotool"),
                          {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), PlayerName});
             e2e::pressKeys({QStringLiteral("Return")});
-        } else if (named && !tableClosed && active == &table_) {
-            tableClosed = true;
-            rankRow = gridRow(*table_.StringGrid1, Rank);
+        } else if (named && !table && shownTable) {
+            table = shownTable;
+            rankRow = gridRow(*table->StringGrid1, Rank);
             e2e::pressKeys({QStringLiteral("Return")});
         } else if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             boxes << box->text();
@@ -102,8 +102,6 @@ private:
         }
     }
 
-    TFormName &name_;
-    TFormTable &table_;
     QTimer timer_;
 };
 
@@ -126,11 +124,8 @@ void FormsGameOverTest::init()
 
 void FormsGameOverTest::aQualifyingGameEntersTheNameAtItsRank()
 {
-    // Built as main() builds them.
     const std::unique_ptr<TForm1> form = showMainWindow();
     QVERIFY(form);
-    Dialogs dialogs(*form);
-    TFormTable &table = dialogs.table;
     form->SpeedClick(5);
     QTRY_VERIFY(QApplication::activeWindow() == form.get());
 
@@ -146,9 +141,9 @@ void FormsGameOverTest::aQualifyingGameEntersTheNameAtItsRank()
     form->game().board() = ending->board;
     form->game().RedrawBoard();
 
-    DialogPlayer player(dialogs.name, table);
+    DialogPlayer player;
     QVERIFY(clickCell(*form, Completing));
-    QTRY_VERIFY_WITH_TIMEOUT(player.tableClosed && !table.isVisible() && !form->game().inputEnabled(), WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(player.table && !player.table->isVisible() && !form->game().inputEnabled(), WaitMs);
     QVERIFY2(player.boxes.isEmpty(), qPrintable(player.boxes.join(u'\n')));
 
     // The move played as planned and left the board that ended the game.
