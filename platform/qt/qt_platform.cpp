@@ -5,6 +5,7 @@
 #include "event_wait.h"
 #include "x11_reveal_zone.h"
 #include "x11_slide_picture.h"
+#include "x11_sync_request_answer.h"
 #include "x11_window_state.h"
 
 #include <QApplication>
@@ -42,6 +43,7 @@ QtPlatform::QtPlatform(QWidget *window, QWidget *menuBar, QWidget *boardArea, QW
     , settings_(QStringLiteral("Quennick Software"), QStringLiteral("Tamblor"))
     , slidePicture_(std::make_unique<SlidePicture>())
     , revealZone_(std::make_unique<RevealZoneWatch>())
+    , syncRequestAnswer_(std::make_unique<SyncRequestAnswer>())
 {
 }
 

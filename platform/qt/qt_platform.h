@@ -22,6 +22,7 @@ namespace platform {
 
 class RevealZoneWatch;
 class SlidePicture;
+class SyncRequestAnswer;
 
 class QtPlatform : public Platform {
 public:
@@ -106,6 +107,7 @@ private:
     Rect slideBounds_;
     std::optional<Rect> hiddenBounds_;
     std::unique_ptr<RevealZoneWatch> revealZone_;
+    std::unique_ptr<SyncRequestAnswer> syncRequestAnswer_;
 };
 
 // A message box shown the way the request asks; returns when it is closed.

@@ -19,8 +19,12 @@ constexpr int WaitMs = 5000;
 // The slowest pace: a compositor that shows 60 frames a second still shows
 // five or more frames of every slide, however fast the program steps.
 constexpr int Speed = 1;
-// A slide lasts well under a second; this long without a change ends it.
+// A slide lasts well under a second; this long without a change ends it. A
+// reveal ends only once the picture that stood in for the window has left,
+// up to a second and a half after the window is back: what the screen shows
+// as it leaves counts too.
 constexpr int SlideOverMs = 600;
+constexpr int RevealOverMs = 2500;
 const QString SkipTaskbar = QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR");
 const QString SkipPager = QStringLiteral("_NET_WM_STATE_SKIP_PAGER");
 
@@ -171,7 +175,8 @@ struct DockedProgram {
 // film that fails is kept (TAMBLOR_FILM_DIR).
 QString problemOfSlideSeen(const DockedProgram &program, BandRecorder &band, DockSide side, int step, Slide slide)
 {
-    const QList<QImage> pictures = band.stopWhenStill(SlideOverMs, WaitMs);
+    const int overMs = slide == Slide::Out ? SlideOverMs : RevealOverMs;
+    const QList<QImage> pictures = band.stopWhenStill(overMs, WaitMs + overMs);
     const QString problem = slideProblem(
         filmOf(pictures, band.rowsOf(program.dockedPicture), band.rowsOf(program.emptyBand), side,
                band.placeOf(program.client)),
