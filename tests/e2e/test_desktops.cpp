@@ -21,8 +21,8 @@ constexpr int WaitMs = 5000;
 constexpr int Speed = 1;
 // A slide lasts well under a second; this long without a change ends it. A
 // reveal ends only once the picture that stood in for the window has left,
-// up to a second and a half after the window is back: what the screen shows
-// as it leaves counts too.
+// up to a second after the window is back: what the screen shows as it
+// leaves counts too.
 constexpr int SlideOverMs = 600;
 constexpr int RevealOverMs = 2500;
 const QString SkipTaskbar = QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR");
