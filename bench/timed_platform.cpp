@@ -75,6 +75,13 @@ void TimedPlatform::watchRevealZone(const std::optional<platform::Rect> &zone)
     timed(workingNs_, [&] { inner_.watchRevealZone(zone); });
 }
 
+bool TimedPlatform::watchNextPointerMove()
+{
+    bool granted = false;
+    timed(workingNs_, [&] { granted = inner_.watchNextPointerMove(); });
+    return granted;
+}
+
 void TimedPlatform::bringToForeground()
 {
     timed(workingNs_, [&] { inner_.bringToForeground(); });

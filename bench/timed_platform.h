@@ -33,6 +33,7 @@ public:
     void beginWindowSlide() override;
     void endWindowSlide() override;
     void watchRevealZone(const std::optional<platform::Rect> &zone) override;
+    bool watchNextPointerMove() override;
     void bringToForeground() override;
     void repaintWindow() override;
     void setStatusText(int panel, const std::string &text) override;

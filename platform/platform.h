@@ -80,6 +80,10 @@ public:
     // brings it back: the program is told when the pointer touches it, over
     // whatever window. Nothing stops watching.
     virtual void watchRevealZone(const std::optional<Rect> &zone) = 0;
+    // Asks to be told once, from the event loop, when the pointer next moves
+    // anywhere on the screen, so that a pointer at rest need not be read;
+    // false when the window system can't tell.
+    virtual bool watchNextPointerMove() = 0;
     virtual void bringToForeground() = 0;
     // Invalidates the whole main window and repaints it at once.
     virtual void repaintWindow() = 0;

@@ -124,6 +124,12 @@ void RecordingPlatform::watchRevealZone(const std::optional<Rect> &zone)
     record(zone ? "reveal-zone " + describe(*zone) : "reveal-zone none");
 }
 
+bool RecordingPlatform::watchNextPointerMove()
+{
+    record("watch-pointer-move");
+    return tellsPointerMoves;
+}
+
 void RecordingPlatform::bringToForeground()
 {
     record("foreground");

@@ -33,6 +33,8 @@ public:
     std::map<int, std::string> statusText;
     bool windowVisible = true;
     std::optional<Rect> revealZone;
+    // Whether watchNextPointerMove() is granted.
+    bool tellsPointerMoves = false;
 
     std::vector<std::string> callsStartingWith(const std::string &prefix) const;
     int sleptMilliseconds() const;
@@ -53,6 +55,7 @@ public:
     void beginWindowSlide() override;
     void endWindowSlide() override;
     void watchRevealZone(const std::optional<Rect> &zone) override;
+    bool watchNextPointerMove() override;
     void bringToForeground() override;
     void repaintWindow() override;
     void setStatusText(int panel, const std::string &text) override;

@@ -3,6 +3,7 @@
 #include "qt_platform.h"
 
 #include "event_wait.h"
+#include "x11_pointer_move_watch.h"
 #include "x11_reveal_zone.h"
 #include "x11_slide_picture.h"
 #include "x11_sync_request_answer.h"
@@ -43,6 +44,7 @@ QtPlatform::QtPlatform(QWidget *window, QWidget *menuBar, QWidget *boardArea, QW
     , settings_(QStringLiteral("Quennick Software"), QStringLiteral("Tamblor"))
     , slidePicture_(std::make_unique<SlidePicture>())
     , revealZone_(std::make_unique<RevealZoneWatch>())
+    , pointerMoves_(std::make_unique<PointerMoveWatch>())
     , syncRequestAnswer_(std::make_unique<SyncRequestAnswer>())
 {
 }
@@ -52,6 +54,11 @@ QtPlatform::~QtPlatform() = default;
 void QtPlatform::setRevealZoneHandler(std::function<void()> touched)
 {
     revealZone_->setTouchedHandler(std::move(touched));
+}
+
+void QtPlatform::setPointerMovedHandler(std::function<void()> moved)
+{
+    pointerMoves_->setMovedHandler(std::move(moved));
 }
 
 ButtonId QtPlatform::createCellButton(const Rect &geometry)
@@ -270,6 +277,11 @@ void QtPlatform::placeFramedWindow(const Rect &bounds)
 void QtPlatform::watchRevealZone(const std::optional<Rect> &zone)
 {
     revealZone_->watch(zone, window_->devicePixelRatio());
+}
+
+bool QtPlatform::watchNextPointerMove()
+{
+    return pointerMoves_->watchNextMove();
 }
 
 void QtPlatform::bringToForeground()

@@ -20,6 +20,7 @@ class QWidget;
 
 namespace platform {
 
+class PointerMoveWatch;
 class RevealZoneWatch;
 class SlidePicture;
 class SyncRequestAnswer;
@@ -40,6 +41,8 @@ public:
     void placeFramedWindow(const Rect &bounds);
     // Runs when the pointer touches the watched reveal zone.
     void setRevealZoneHandler(std::function<void()> touched);
+    // Runs at the pointer's first move after watchNextPointerMove().
+    void setPointerMovedHandler(std::function<void()> moved);
     // The dialog is made by `make` when it is first shown, and kept for the
     // later shows; its parent, given by `make`, owns it.
     void setDialogFactory(Dialog dialog, std::function<QDialog *()> make) { dialogs_[dialog] = {std::move(make)}; }
@@ -60,6 +63,7 @@ public:
     void beginWindowSlide() override;
     void endWindowSlide() override;
     void watchRevealZone(const std::optional<Rect> &zone) override;
+    bool watchNextPointerMove() override;
     void bringToForeground() override;
     void repaintWindow() override;
     void setStatusText(int panel, const std::string &text) override;
@@ -107,6 +111,7 @@ private:
     Rect slideBounds_;
     std::optional<Rect> hiddenBounds_;
     std::unique_ptr<RevealZoneWatch> revealZone_;
+    std::unique_ptr<PointerMoveWatch> pointerMoves_;
     std::unique_ptr<SyncRequestAnswer> syncRequestAnswer_;
 };
 
