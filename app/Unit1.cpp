@@ -27,6 +27,8 @@ namespace {
 constexpr int StatusBarHeight = 19;
 constexpr int ScorePanelWidth = 50;
 constexpr int TimerInterval = 300;
+// While the hidden window waits for a pointer at rest.
+constexpr int RestingTimerInterval = 2400;
 constexpr int DockedTop = 150;
 const char *const ScoreCaption = "Score:";
 const char *const ScoreFileMissing = "File scores.dat with Table of Scores is not found!\nReinstall a game.";
@@ -119,6 +121,10 @@ TForm1::TForm1()
                                [this] { game_.OnCellMouseUp(); },
                                [this] { Hide1Click(); }});
     platform_.setRevealZoneHandler([this] { dock_.RevealCheck(); });
+    platform_.setPointerMovedHandler([this] {
+        dock_.PointerMoved();
+        Timer1.start(TimerInterval);
+    });
     MakeDialogsOnDemand();
 
     connect(menu_.Hide1, &QAction::triggered, this, [this] { RunMenuCommand(&TForm1::Hide1Click); });
@@ -261,6 +267,7 @@ void TForm1::closeEvent(QCloseEvent *event)
 void TForm1::Hide1Click()
 {
     dock_.SlideOut();
+    Timer1.start(TimerInterval);
 }
 
 void TForm1::SizeClick(const SizeChoice &choice, QAction *item)
@@ -338,14 +345,33 @@ void TForm1::WatchScreens()
 void TForm1::ScreenChanged()
 {
     const int width = platform_.screenWidth();
-    if (width > 0 && width != GameState.screenWidth)
+    if (width > 0 && width != GameState.screenWidth) {
         dock_.ScreenWidthChanged(width);
+        Timer1.start(TimerInterval);
+    }
 }
 
+// Each cell button paints its own square, so a tick's redraw changes nothing
+// on the screen; what a tick can do is bring the hidden window back, and the
+// dock tells how often that needs a tick. An idle program is not woken three
+// times a second.
 void TForm1::Timer1Timer()
 {
     dock_.RevealCheck();
     game_.RedrawBoard();
+    switch (dock_.PaceOfTicks()) {
+    case app::EdgeDock::TickPace::Stopped:
+        Timer1.stop();
+        break;
+    case app::EdgeDock::TickPace::Slow:
+        if (Timer1.interval() != RestingTimerInterval)
+            Timer1.setInterval(RestingTimerInterval);
+        break;
+    case app::EdgeDock::TickPace::Full:
+        if (Timer1.interval() != TimerInterval)
+            Timer1.setInterval(TimerInterval);
+        break;
+    }
 }
 
 void TForm1::ApplyCellSize(int size)

@@ -67,6 +67,9 @@ void EdgeDock::SlideOut()
     platform_.hideWindow();
     platform_.endWindowSlide();
     state_.windowShown = false;
+    lastPointer_.reset();
+    pointerRested_ = false;
+    pointerMoveWatched_ = false;
     platform_.watchRevealZone(RevealZone());
 }
 
@@ -114,8 +117,25 @@ void EdgeDock::RevealCheck()
     // pointer, a round trip to the window system, is read only then.
     if (sliding_ || state_.windowShown)
         return;
-    if (const std::optional<platform::Point> pointer = platform_.cursorPos(); pointer && InRevealZone(*pointer))
+    const std::optional<platform::Point> pointer = platform_.cursorPos();
+    pointerRested_ = pointer && pointer == lastPointer_;
+    lastPointer_ = pointer;
+    if (pointer && InRevealZone(*pointer))
         SlideIn();
+}
+
+EdgeDock::TickPace EdgeDock::PaceOfTicks()
+{
+    if (state_.windowShown)
+        return TickPace::Stopped;
+    if (!pointerRested_)
+        return TickPace::Full;
+    if (pointerMoveWatched_)
+        return TickPace::Slow;
+    // One more full tick follows the request, for a move made before the
+    // window system had it.
+    pointerMoveWatched_ = platform_.watchNextPointerMove();
+    return TickPace::Full;
 }
 
 void EdgeDock::ScreenWidthChanged(int width)

@@ -5,6 +5,8 @@
 #include "platform/platform.h"
 #include "play/game_state.h"
 
+#include <optional>
+
 namespace app {
 
 // The left of a window of this width standing at the dock edge.
@@ -27,6 +29,17 @@ public:
     // the dock edge at the window's height. An unreadable pointer skips the
     // check, and so does a slide still running.
     void RevealCheck();
+    // How the timer's ticks go on after a tick's reveal check. A tick can
+    // only reveal a hidden window, and only once the pointer has come to the
+    // edge: so they stop while the window is shown, and slow down while it is
+    // hidden with the pointer at rest and the window system watching for its
+    // next move (PointerMoved). The slow ticks still find a pointer that a
+    // program has put at the edge, which the window system doesn't report as
+    // a move.
+    enum class TickPace { Stopped, Slow, Full };
+    TickPace PaceOfTicks();
+    // The watched pointer has moved: the ticks must run again.
+    void PointerMoved() { pointerMoveWatched_ = false; }
     // The screen has a new width: a shown window docks at the new edge, and a
     // hidden one stays hidden, waiting beyond that edge, where the reveal
     // zone now lies.
@@ -42,6 +55,11 @@ private:
     play::GameState &state_;
     platform::Platform &platform_;
     bool sliding_ = false;
+    // Where the last reveal check found the pointer, and whether the check
+    // before found it at the same place.
+    std::optional<platform::Point> lastPointer_;
+    bool pointerRested_ = false;
+    bool pointerMoveWatched_ = false;
 };
 
 } // namespace app

@@ -53,6 +53,8 @@ private Q_SLOTS:
     void noRevealDuringSlide();
     void screenWidthChanges_data();
     void screenWidthChanges();
+    void paceOfTicks_data();
+    void paceOfTicks();
 };
 
 void TestEdgeDock::workedExample_data()
@@ -333,6 +335,63 @@ void TestEdgeDock::screenWidthChanges()
     dock.RevealCheck();
     QVERIFY(state.windowShown);
     QCOMPARE(fake.bounds, (platform::Rect{app::DockedLeft(state, 266), 150, 266, 322}));
+}
+
+void TestEdgeDock::paceOfTicks_data()
+{
+    // One letter a tick: the pointer at A or B, or unreadable (-); m is the
+    // window system telling of a move between ticks. Each tick answers how
+    // the ticks go on: stopped (x), slow (s) or full (f).
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("movesTold");
+    QTest::addColumn<QString>("ticks");
+    QTest::addColumn<QString>("paces");
+
+    QTest::newRow("shown") << true << true << "AB" << "xx";
+    QTest::newRow("hidden, the pointer moving") << false << true << "ABAB" << "ffff";
+    // Once at rest, the move watch is asked for, and one more full tick follows.
+    QTest::newRow("hidden, the pointer at rest") << false << true << "AAAA" << "ffss";
+    QTest::newRow("moved while the watch was asked for") << false << true << "AABB" << "fffs";
+    QTest::newRow("woken by a move, at rest again") << false << true << "AAAmBBB" << "ffsffs";
+    QTest::newRow("woken by a move back to where it was") << false << true << "AAAmAA" << "ffsfs";
+    // A pointer put elsewhere by a program is no move the window system tells of.
+    QTest::newRow("put elsewhere during the slow ticks") << false << true << "AAABB" << "ffsfs";
+    QTest::newRow("moves not told") << false << false << "AAAA" << "ffff";
+    QTest::newRow("pointer unreadable") << false << true << "---" << "fff";
+}
+
+void TestEdgeDock::paceOfTicks()
+{
+    QFETCH(bool, shown);
+    QFETCH(bool, movesTold);
+    QFETCH(QString, ticks);
+    QFETCH(QString, paces);
+
+    play::GameState state;
+    state.screenWidth = W;
+    state.windowShown = shown;
+    platform::RecordingPlatform fake;
+    fake.bounds = {shown ? W - 266 : W, 150, 266, 322};
+    fake.tellsPointerMoves = movesTold;
+    app::EdgeDock dock(state, fake);
+
+    QString answered;
+    for (const QChar tick : ticks) {
+        if (tick == u'm') {
+            dock.PointerMoved();
+            continue;
+        }
+        fake.cursor.reset();
+        if (tick != u'-')
+            fake.cursor = tick == u'A' ? platform::Point{100, 100} : platform::Point{200, 300};
+        dock.RevealCheck();
+        switch (dock.PaceOfTicks()) {
+        case app::EdgeDock::TickPace::Stopped: answered += u'x'; break;
+        case app::EdgeDock::TickPace::Slow: answered += u's'; break;
+        case app::EdgeDock::TickPace::Full: answered += u'f'; break;
+        }
+    }
+    QCOMPARE(answered, paces);
 }
 
 QTEST_GUILESS_MAIN(TestEdgeDock)

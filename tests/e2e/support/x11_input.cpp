@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <cstdlib>
+
 namespace e2e {
 
 namespace {
@@ -35,6 +37,18 @@ bool xServerSeesPointerAt(QPoint screenPosition)
             return true;
     } while (waited.elapsed() < MoveTimeoutMs);
     return false;
+}
+
+QPoint xServerPointer()
+{
+    const XcbDisplay x = xcbDisplay();
+    if (!x.connection)
+        return {};
+    xcb_query_pointer_reply_t *reply =
+        xcb_query_pointer_reply(x.connection, xcb_query_pointer(x.connection, x.screen->root), nullptr);
+    const QPoint position = reply ? QPoint(reply->root_x, reply->root_y) : QPoint();
+    std::free(reply);
+    return position;
 }
 
 bool overAnX11Window(QPoint screenPosition)
@@ -74,6 +88,14 @@ bool moveMouse(QPoint screenPosition)
         return moveWaylandPointerChecked(screenPosition);
     return xdotool({QStringLiteral("mousemove"), QString::number(screenPosition.x()),
                     QString::number(screenPosition.y())})
+           && xServerSeesPointerAt(screenPosition);
+}
+
+bool moveMouseLikeADevice(QPoint screenPosition)
+{
+    const QPoint from = xServerPointer();
+    return xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"),
+                    QString::number(screenPosition.x() - from.x()), QString::number(screenPosition.y() - from.y())})
            && xServerSeesPointerAt(screenPosition);
 }
 

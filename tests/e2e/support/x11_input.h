@@ -13,7 +13,12 @@ namespace e2e {
 // Each key is pressed and released in turn.
 bool pressKeys(const QStringList &keys);
 
+// Puts the pointer there at once: the X server moves it as a program asks
+// (a warp), not as a device moves it.
 bool moveMouse(QPoint screenPosition);
+// Moves the pointer there as a mouse does, from where it stands: the X server
+// reports the device's motion (X11 only).
+bool moveMouseLikeADevice(QPoint screenPosition);
 // Button 1 is the left, 2 the middle and 3 the right mouse button.
 bool mouseDown(int button = 1);
 bool mouseUp(int button = 1);
