@@ -19,9 +19,16 @@ fi
 for binary in "$program" "$floor" "$clock"; do
   [[ -x $binary ]] || { echo "measure-program: $binary is not built" >&2; exit 1; }
 done
-# The X server of this display, whose time on a CPU is charged to each subject.
-xserver=$(ps -eo pid=,args= | awk -v d="$DISPLAY" '$2 ~ /(^|\/)X(vfb|org)?$/ && $3 == d { print $1; exit }')
-[[ -n $xserver ]] || echo "measure-program: the X server of $DISPLAY was not found; its share is left out" >&2
+# The X server of this display, whose time on a CPU is charged to each subject:
+# the process that listens on the display's socket.
+display_number=${DISPLAY#*:}
+display_number=${display_number%%.*}
+xserver=$(ss -xlp | awk -v socket="/tmp/.X11-unix/X$display_number" '$5 == socket || $5 == "@" socket' |
+            grep -o 'pid=[0-9]*' | head -n1 | cut -d= -f2 || true)
+[[ -n $xserver ]] || {
+  echo "measure-program: the X server of $DISPLAY was not found" >&2
+  exit 1
+}
 
 scratch=$(mktemp -d)
 pid=

@@ -30,8 +30,8 @@ class ShellTest : public QObject {
 private Q_SLOTS:
     void init();
     void docksAtTheRightEdgeWithoutTaskbarEntry();
+    void escHidesAndTheEdgeBringsItBackDocked_data();
     void escHidesAndTheEdgeBringsItBackDocked();
-    void theEdgeBringsItBackUnderAnotherWindow();
     void secondCopyWarnsAndLeavesTheFirstAlone_data();
     void secondCopyWarnsAndLeavesTheFirstAlone();
     void chosenSizeAndSideHoldInTheNextRun();
@@ -58,8 +58,20 @@ void ShellTest::docksAtTheRightEdgeWithoutTaskbarEntry()
     QVERIFY2(state.contains(SkipTaskbar) && state.contains(SkipPager), qPrintable(state.join(", ")));
 }
 
+void ShellTest::escHidesAndTheEdgeBringsItBackDocked_data()
+{
+    QTest::addColumn<bool>("stripCovered");
+    QTest::newRow("the pointer on the reveal strip") << false;
+    // Another program's window over the edge, as a panel or an on-screen
+    // display is, hides the strip from the pointer: the pointer read on the
+    // timer's ticks still finds it, also when it comes after a rest, during
+    // which the ticks slow down.
+    QTest::newRow("another window over the strip") << true;
+}
+
 void ShellTest::escHidesAndTheEdgeBringsItBackDocked()
 {
+    QFETCH(bool, stripCovered);
     ProgramHome home;
     QVERIFY2(home.problem().isEmpty(), qPrintable(home.problem()));
     ProgramRun run(home);
@@ -73,50 +85,34 @@ void ShellTest::escHidesAndTheEdgeBringsItBackDocked()
     QTRY_VERIFY_WITH_TIMEOUT(!isMapped(window), WaitMs);
 
     // The edge column, at the hidden window's height.
-    QVERIFY(moveMouse({screenSize().width() - 1, docked.center().y()}));
+    const QPoint edge(screenSize().width() - 1, docked.center().y());
+    const XcbDisplay x = xcbDisplay();
+    QVERIFY(x.connection);
+    const xcb_window_t cover = xcb_generate_id(x.connection);
+    const auto uncover = qScopeGuard([&x, cover, stripCovered] {
+        if (!stripCovered)
+            return;
+        xcb_destroy_window(x.connection, cover);
+        xcb_flush(x.connection);
+    });
+    if (stripCovered) {
+        // Mapped after the strip, so above it.
+        const uint32_t overrideRedirect = 1;
+        xcb_create_window(x.connection, XCB_COPY_FROM_PARENT, cover, x.screen->root, int16_t(edge.x() - 39), 0, 40,
+                          uint16_t(screenSize().height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                          XCB_CW_OVERRIDE_REDIRECT, &overrideRedirect);
+        xcb_map_window(x.connection, cover);
+        xcb_flush(x.connection);
+        QTest::qWait(2000);
+        QVERIFY(moveMouseLikeADevice(edge));
+    } else {
+        QVERIFY(moveMouse(edge));
+    }
     QTRY_VERIFY_WITH_TIMEOUT(isMapped(window), WaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(outerFrame(window), docked, WaitMs);
     // A hide clears the taskbar state; the program must ask for it again.
     const QStringList state = netWmState(window);
     QVERIFY2(state.contains(SkipTaskbar) && state.contains(SkipPager), qPrintable(state.join(", ")));
-}
-
-// Another program's window over the edge hides the reveal strip from the
-// pointer; the pointer read on the timer's ticks still brings the window
-// back, also when it comes after a rest, during which the ticks slow down.
-void ShellTest::theEdgeBringsItBackUnderAnotherWindow()
-{
-    ProgramHome home;
-    QVERIFY2(home.problem().isEmpty(), qPrintable(home.problem()));
-    ProgramRun run(home);
-    QVERIFY(run.start());
-    const WindowId window = run.waitForMainWindow();
-    QVERIFY(window);
-    QTRY_COMPARE_WITH_TIMEOUT(outerFrame(window).topLeft(), rightDocked(window), WaitMs);
-    const QRect docked = outerFrame(window);
-    QVERIFY(pressKeys({QStringLiteral("Escape")}));
-    QTRY_VERIFY_WITH_TIMEOUT(!isMapped(window), WaitMs);
-
-    // Above everything, the strip included, as a panel or an on-screen display is.
-    const XcbDisplay x = xcbDisplay();
-    QVERIFY(x.connection);
-    const xcb_window_t cover = xcb_generate_id(x.connection);
-    const uint32_t overrideRedirect = 1;
-    xcb_create_window(x.connection, XCB_COPY_FROM_PARENT, cover, x.screen->root, screenSize().width() - 40, 0, 40,
-                      uint16_t(screenSize().height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
-                      XCB_CW_OVERRIDE_REDIRECT, &overrideRedirect);
-    xcb_map_window(x.connection, cover);
-    xcb_flush(x.connection);
-    const auto uncover = qScopeGuard([&x, cover] {
-        xcb_destroy_window(x.connection, cover);
-        xcb_flush(x.connection);
-    });
-    // The pointer at rest long enough for the program to stop reading it.
-    QTest::qWait(2000);
-
-    QVERIFY(moveMouseLikeADevice({screenSize().width() - 1, docked.center().y()}));
-    QTRY_VERIFY_WITH_TIMEOUT(isMapped(window), WaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(outerFrame(window), docked, WaitMs);
 }
 
 void ShellTest::secondCopyWarnsAndLeavesTheFirstAlone_data()
