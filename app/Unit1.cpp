@@ -359,19 +359,11 @@ void TForm1::Timer1Timer()
 {
     dock_.RevealCheck();
     game_.RedrawBoard();
-    switch (dock_.PaceOfTicks()) {
-    case app::EdgeDock::TickPace::Stopped:
+    const app::EdgeDock::TickPace pace = dock_.PaceOfTicks();
+    if (pace == app::EdgeDock::TickPace::Stopped)
         Timer1.stop();
-        break;
-    case app::EdgeDock::TickPace::Slow:
-        if (Timer1.interval() != RestingTimerInterval)
-            Timer1.setInterval(RestingTimerInterval);
-        break;
-    case app::EdgeDock::TickPace::Full:
-        if (Timer1.interval() != TimerInterval)
-            Timer1.setInterval(TimerInterval);
-        break;
-    }
+    else
+        Timer1.setInterval(pace == app::EdgeDock::TickPace::Slow ? RestingTimerInterval : TimerInterval);
 }
 
 void TForm1::ApplyCellSize(int size)

@@ -22,28 +22,30 @@ PointerMoveWatch::~PointerMoveWatch()
     }
 }
 
+// The first request is checked: a server that can't send raw motion says so
+// once, and the program reads the pointer on every tick.
+bool PointerMoveWatch::startFirstWatch()
+{
+    connection_ = x11::connection();
+    if (!connection_)
+        return false;
+    // Qt has already asked the server for XInput, so this needs no round trip.
+    const xcb_query_extension_reply_t *input = xcb_get_extension_data(connection_, &xcb_input_id);
+    if (!input || !input->present)
+        return false;
+    inputOpcode_ = input->major_opcode;
+    root_ = x11::screen(connection_)->root;
+    if (!selectRawMotion(true, true))
+        return false;
+    QCoreApplication::instance()->installNativeEventFilter(this);
+    watching_ = true;
+    return true;
+}
+
 bool PointerMoveWatch::watchNextMove()
 {
-    if (support_ == Support::Unknown) {
-        support_ = Support::No;
-        connection_ = x11::connection();
-        if (!connection_)
-            return false;
-        // Qt has already asked the server for XInput, so this needs no round trip.
-        const xcb_query_extension_reply_t *input = xcb_get_extension_data(connection_, &xcb_input_id);
-        if (!input || !input->present)
-            return false;
-        inputOpcode_ = input->major_opcode;
-        root_ = x11::screen(connection_)->root;
-        // The first request is checked: a server that can't send raw motion
-        // says so once, and the program reads the pointer on every tick.
-        if (!selectRawMotion(true, true))
-            return false;
-        support_ = Support::Yes;
-        QCoreApplication::instance()->installNativeEventFilter(this);
-        watching_ = true;
-        return true;
-    }
+    if (support_ == Support::Unknown)
+        support_ = startFirstWatch() ? Support::Yes : Support::No;
     if (support_ == Support::No)
         return false;
     if (!watching_) {

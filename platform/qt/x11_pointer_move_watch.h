@@ -31,6 +31,8 @@ public:
 
 private:
     enum class Support { Unknown, Yes, No };
+    // Finds out whether the server sends raw motion, watching if it does.
+    bool startFirstWatch();
     // Asks for raw motion events, or for none; false when the server refused.
     bool selectRawMotion(bool on, bool checked);
 
