@@ -3,6 +3,8 @@
 #include "qt_platform.h"
 
 #include "event_wait.h"
+#include "x11_compositor_catch_up.h"
+#include "x11_connection.h"
 #include "x11_pointer_move_watch.h"
 #include "x11_reveal_zone.h"
 #include "x11_slide_picture.h"
@@ -32,6 +34,21 @@ QString toQString(const std::string &text)
     return QString::fromStdString(text);
 }
 
+// mutter as the compositing manager of an X session draws a closing animation
+// of a window that goes, and then the whole screen, while the picture slides:
+// drawing with software OpenGL, it shows only some of the slide's frames. The
+// window, unseen, stays beneath the picture until the frames are over
+// (hideWindow). Other managers may leave the frame of a window without opacity
+// on the screen, or draw every frame of a slide the slower for the window.
+bool goesAfterSlide()
+{
+    xcb_connection_t *connection = x11::connection();
+    if (!connection || x11::compositor(connection) != x11::Compositor::XManager)
+        return false;
+    const QString manager = x11::windowManagerName(connection);
+    return manager == QLatin1String("Mutter") || manager == QLatin1String("GNOME Shell");
+}
+
 } // namespace
 
 QtPlatform::QtPlatform(QWidget *window, QWidget *menuBar, QWidget *boardArea, QWidget *statusBar,
@@ -46,6 +63,7 @@ QtPlatform::QtPlatform(QWidget *window, QWidget *menuBar, QWidget *boardArea, QW
     , revealZone_(std::make_unique<RevealZoneWatch>())
     , pointerMoves_(std::make_unique<PointerMoveWatch>())
     , syncRequestAnswer_(std::make_unique<SyncRequestAnswer>())
+    , compositorCatchUp_(std::make_unique<CompositorCatchUp>(window))
 {
 }
 
@@ -81,14 +99,17 @@ void QtPlatform::updateCell(ButtonId button)
 {
     buttons_.at(button)->repaint();
     flushWindowSystem();
+    compositorCatchUp_->painted();
 }
 
 // The board's periodic redraw mostly finds every square already shown: then
 // there is nothing to send either.
 void QtPlatform::paintSquare(ButtonId button, Colour colour)
 {
-    if (buttons_.at(button)->setSquare(QColor(colour.red, colour.green, colour.blue)))
+    if (buttons_.at(button)->setSquare(QColor(colour.red, colour.green, colour.blue))) {
         flushWindowSystem();
+        compositorCatchUp_->painted();
+    }
 }
 
 void QtPlatform::showCell(ButtonId button)
@@ -199,11 +220,13 @@ void QtPlatform::beginWindowSlide()
     slideBounds_ = bounds;
     shownAfterSlide_ = window_->isVisible();
     if (shownAfterSlide_) {
-        // The picture covers the window before the window goes. A compositor
-        // would play its closing animation beneath the sliding picture:
-        // there is nothing to see of a window that has no opacity.
+        // The picture covers the window before the window goes, and a window
+        // without opacity shows nothing of itself or of a compositor's
+        // closing animation.
         slidePicture_->coverWindow({bounds.left, bounds.top});
         window_->setWindowOpacity(0);
+        if (goesAfterSlide())
+            return;
         window_->hide();
         // The frame's last image stays on the screen until the manager
         // takes the frame away: the picture starts to move after that.
@@ -294,6 +317,7 @@ void QtPlatform::repaintWindow()
 {
     window_->repaint();
     flushWindowSystem();
+    compositorCatchUp_->painted();
 }
 
 void QtPlatform::setStatusText(int panel, const std::string &text)

@@ -20,6 +20,7 @@ class QWidget;
 
 namespace platform {
 
+class CompositorCatchUp;
 class PointerMoveWatch;
 class RevealZoneWatch;
 class SlidePicture;
@@ -113,6 +114,7 @@ private:
     std::unique_ptr<RevealZoneWatch> revealZone_;
     std::unique_ptr<PointerMoveWatch> pointerMoves_;
     std::unique_ptr<SyncRequestAnswer> syncRequestAnswer_;
+    std::unique_ptr<CompositorCatchUp> compositorCatchUp_;
 };
 
 // A message box shown the way the request asks; returns when it is closed.

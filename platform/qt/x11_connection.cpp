@@ -2,8 +2,10 @@
 #include "x11_connection.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace platform::x11 {
 
@@ -42,8 +44,11 @@ Compositor compositor(xcb_connection_t *connection)
     static constexpr char XWayland[] = "XWAYLAND";
     xcb_query_extension_reply_t *extension = xcb_query_extension_reply(
         connection, xcb_query_extension(connection, sizeof XWayland - 1, XWayland), nullptr);
-    const bool xwayland = extension && extension->present;
+    bool xwayland = extension && extension->present;
     std::free(extension);
+    // Older XWayland servers have no such extension, but name their outputs so.
+    for (const QScreen *screen : QGuiApplication::screens())
+        xwayland = xwayland || screen->name().startsWith(QLatin1String("XWAYLAND"));
     if (xwayland)
         return Compositor::Wayland;
     const xcb_atom_t selection = atom(connection, "_NET_WM_CM_S0");
@@ -52,6 +57,35 @@ Compositor compositor(xcb_connection_t *connection)
     const bool announced = owner && owner->owner != XCB_NONE;
     std::free(owner);
     return announced ? Compositor::XManager : Compositor::None;
+}
+
+namespace {
+
+// A window's property of this type, as its raw bytes.
+QByteArray property(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
+{
+    xcb_get_property_reply_t *reply =
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, type, 0, 256), nullptr);
+    QByteArray value;
+    if (reply && reply->type == type)
+        value = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
+                           xcb_get_property_value_length(reply));
+    std::free(reply);
+    return value;
+}
+
+} // namespace
+
+QString windowManagerName(xcb_connection_t *connection)
+{
+    const auto [check, name, utf8] =
+        atoms<3>(connection, {"_NET_SUPPORTING_WM_CHECK", "_NET_WM_NAME", "UTF8_STRING"});
+    const QByteArray checkWindow = property(connection, screen(connection)->root, check, XCB_ATOM_WINDOW);
+    if (checkWindow.size() != sizeof(xcb_window_t))
+        return {};
+    xcb_window_t manager = XCB_NONE;
+    std::memcpy(&manager, checkWindow.constData(), sizeof manager);
+    return QString::fromUtf8(property(connection, manager, name, utf8));
 }
 
 } // namespace platform::x11

@@ -4,6 +4,8 @@
 
 #include "platform/platform.h"
 
+#include <QString>
+
 #include <xcb/xcb.h>
 
 #include <array>
@@ -48,5 +50,7 @@ enum class Compositor {
 };
 // Who draws the screen.
 Compositor compositor(xcb_connection_t *connection);
+// The name the window manager announces (EWMH), empty where none does.
+QString windowManagerName(xcb_connection_t *connection);
 
 } // namespace platform::x11
