@@ -34,12 +34,12 @@ QString toQString(const std::string &text)
     return QString::fromStdString(text);
 }
 
-// mutter as the compositing manager of an X session draws a closing animation
-// of a window that goes, and then the whole screen, while the picture slides:
-// drawing with software OpenGL, it shows only some of the slide's frames. The
-// window, unseen, stays beneath the picture until the frames are over
-// (hideWindow). Other managers may leave the frame of a window without opacity
-// on the screen, or draw every frame of a slide the slower for the window.
+// Whether a window that slides off stays mapped, covered and without opacity,
+// until the slide's frames are over (hideWindow). mutter, compositing an X
+// session, plays a closing animation of a window that goes and then draws the
+// whole screen anew: with software OpenGL that took most of a hide, which then
+// showed two or three of its frames. Under kwin's compositor a window kept
+// mapped slowed the frames instead; without a compositor it would be seen.
 bool goesAfterSlide()
 {
     xcb_connection_t *connection = x11::connection();
