@@ -33,6 +33,15 @@ constexpr int DockedTop = 150;
 const char *const ScoreCaption = "Score:";
 const char *const ScoreFileMissing = "File scores.dat with Table of Scores is not found!\nReinstall a game.";
 
+// The form's face is set before its first child is made: a child measures
+// itself as it is made, and would otherwise load the system's default face,
+// which nothing on the form shows (a font engine, 1 to 2 ms of start-up).
+QMainWindow *withFormFont(QMainWindow *form)
+{
+    form->setFont(platform::FormFont(11));
+    return form;
+}
+
 QLabel *makeStatusPanel(QWidget *parent)
 {
     auto *panel = new QLabel(parent);
@@ -80,7 +89,7 @@ void TForm1::Form1Platform::showModal(platform::Dialog dialog)
 }
 
 TForm1::TForm1()
-    : boardArea_(new QWidget(this))
+    : boardArea_(new QWidget(withFormFont(this)))
     , Panel1(new QFrame(boardArea_))
     , StatusBar1(new QStatusBar(this))
     , statusPanels_{makeStatusPanel(StatusBar1), makeStatusPanel(StatusBar1)}
@@ -92,7 +101,6 @@ TForm1::TForm1()
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
-    setFont(platform::FormFont(11));
 
     // The board area: the sunken panel behind the cells, which are its siblings above it.
     boardArea_->setObjectName(QStringLiteral("BoardArea"));
