@@ -85,7 +85,8 @@ public:
     // false when the window system can't tell.
     virtual bool watchNextPointerMove() = 0;
     virtual void bringToForeground() = 0;
-    // Invalidates the whole main window and repaints it at once.
+    // Brings the main window up to date on the screen at once (a status text
+    // set during an animation), without waiting for the event loop.
     virtual void repaintWindow() = 0;
     virtual void setStatusText(int panel, const std::string &text) = 0;
     // Screen position of the board area's client origin, where cell (0, 0)'s

@@ -313,9 +313,13 @@ void QtPlatform::bringToForeground()
     window_->activateWindow();
 }
 
+// What Qt would paint on its next pass of the event loop, painted now. Each
+// cell button paints itself the moment it changes; painting all 64 again
+// after every vanished cell made that animation run late.
 void QtPlatform::repaintWindow()
 {
-    window_->repaint();
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(window_, &request);
     flushWindowSystem();
     compositorCatchUp_->painted();
 }

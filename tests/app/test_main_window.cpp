@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCursor>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,6 +30,28 @@ QColor paletteColour(int index)
     const platform::Colour c = play::Palette[index].colour;
     return QColor(c.red, c.green, c.blue);
 }
+
+// Counts the paint events each watched widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(const QList<QWidget *> &widgets)
+    {
+        for (QWidget *widget : widgets)
+            widget->installEventFilter(this);
+    }
+    int paints(QObject *widget) const { return paints_.value(widget); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints_[watched];
+        return false;
+    }
+
+private:
+    QHash<QObject *, int> paints_;
+};
 
 // One line per item, indented by depth: name, caption, shortcut, check mark
 // ("[x]" for a check box, "(x)" for a radio item) and ">" for a submenu.
@@ -143,6 +166,7 @@ private Q_SLOTS:
 
     void squarePixels_data();
     void squarePixels();
+    void repaintShowsAStatusTextAtOnce();
     void moveWithTheMouse();
     void escapeHides_data();
     void escapeHides();
@@ -419,6 +443,24 @@ void TestMainWindow::squarePixels()
                 QVERIFY2(painted.pixel(x, y) == plain.pixel(x, y), qPrintable(where));
         }
     }
+}
+
+// During an animation the event loop does not run: the window's repaint must
+// show a new status text by itself, and it leaves the cells, which paint
+// themselves, alone.
+void TestMainWindow::repaintShowsAStatusTextAtOnce()
+{
+    form_->menu().new1->trigger();
+    QTest::qWait(50);
+    QLabel *score = statusPanel(*form_, play::ScorePanel);
+    platform::CellButton *cell = cellButton(*form_, 3, 4);
+    const PaintCounter counter({score, cell});
+
+    form_->platformLayer().setStatusText(play::ScorePanel, "30");
+    QCOMPARE(counter.paints(score), 0);
+    form_->platformLayer().repaintWindow();
+    QCOMPARE(counter.paints(score), 1);
+    QCOMPARE(counter.paints(cell), 0);
 }
 
 void TestMainWindow::moveWithTheMouse()
