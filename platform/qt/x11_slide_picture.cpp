@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
+#include <QRegion>
 
 #include <algorithm>
 #include <cstdlib>
@@ -109,12 +110,12 @@ bool SlidePicture::take(QWidget *window, const Rect &outer, Point clientOffset)
         const xcb_rectangle_t all{0, 0, static_cast<uint16_t>(width_), static_cast<uint16_t>(height_)};
         xcb_poly_fill_rectangle(connection_, pixmap_, gc_, 1, &all);
     }
+    clientArea_ = QRect(QPoint(qRound(clientOffset.x * ratio_), qRound(clientOffset.y * ratio_)),
+                        window->size() * ratio_);
     if (window->isVisible()) {
         copyFrameFromScreen(window, outer);
         hasFrame_ = true;
     }
-    clientArea_ = QRect(QPoint(qRound(clientOffset.x * ratio_), qRound(clientOffset.y * ratio_)),
-                        window->size() * ratio_);
     putClientArea(window);
 
     // A background pixmap may be copied when it is set: set it anew, now
@@ -193,20 +194,23 @@ bool SlidePicture::prepare(QWidget *window, const Rect &outer)
 }
 
 // The frame as the screen shows it, borders that the manager draws as X
-// window borders included: read from the root window. Where the root shows
-// nothing (rootless XWayland) it is read from the manager's frame window,
-// which may be deeper than the screen (with an alpha channel for shadows):
-// pixels are read and written rather than copied, which needs the same depth.
-// Only what lies on the screen can be read.
+// window borders included: read from the root window, around the client
+// area, which the window paints itself (reading it too took longer than all
+// the pauses of a fast slide). Where the root shows nothing (rootless
+// XWayland) it is read from the manager's frame window, which may be deeper
+// than the screen (with an alpha channel for shadows): pixels are read and
+// written rather than copied, which needs the same depth. Only what lies on
+// the screen can be read.
 void SlidePicture::copyFrameFromScreen(QWidget *window, const Rect &outer)
 {
     frame_ = outermostWindow(connection_, static_cast<xcb_window_t>(window->winId()));
     const xcb_screen_t *screen = x11::screen(connection_);
     const QRect wanted(qRound(outer.left * ratio_), qRound(outer.top * ratio_), width_, height_);
-    const QRect onScreen = wanted & QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
-    if (onScreen.isEmpty())
+    const QRegion frameOnScreen = QRegion(wanted & QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels))
+                                      .subtracted(clientArea_.translated(wanted.topLeft()));
+    if (frameOnScreen.isEmpty())
         return;
-    if (readPixels(screen->root, onScreen, onScreen.topLeft() - wanted.topLeft()))
+    if (readPixels(screen->root, frameOnScreen, -wanted.topLeft()))
         return;
 
     const std::optional<Point> frameAt = x11::rootPosition(connection_, frame_);
@@ -216,10 +220,22 @@ void SlidePicture::copyFrameFromScreen(QWidget *window, const Rect &outer)
         std::free(geometry);
         return;
     }
-    const QRect readable = onScreen & QRect(frameAt->x, frameAt->y, geometry->width, geometry->height);
+    const QPoint frameOrigin(frameAt->x, frameAt->y);
+    const QRegion readable = frameOnScreen & QRect(frameOrigin, QSize(geometry->width, geometry->height));
     std::free(geometry);
     if (!readable.isEmpty())
-        readPixels(frame_, readable.translated(-frameAt->x, -frameAt->y), readable.topLeft() - wanted.topLeft());
+        readPixels(frame_, readable.translated(-frameOrigin), frameOrigin - wanted.topLeft());
+}
+
+// Copies the rectangles of a region of a drawable of 32 bits per pixel into
+// the picture, each moved by the offset; false when one can't be read.
+bool SlidePicture::readPixels(xcb_drawable_t drawable, const QRegion &region, QPoint offset)
+{
+    for (const QRect &area : region) {
+        if (!readPixels(drawable, area, area.topLeft() + offset))
+            return false;
+    }
+    return true;
 }
 
 // Copies an area of a drawable of 32 bits per pixel into the picture at this

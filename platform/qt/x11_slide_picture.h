@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
@@ -67,6 +68,7 @@ private:
     void raise();
     void copyFrameFromScreen(QWidget *window, const Rect &outer);
     void putClientArea(QWidget *window);
+    bool readPixels(xcb_drawable_t drawable, const QRegion &region, QPoint offset);
     bool readPixels(xcb_drawable_t drawable, const QRect &area, QPoint at);
     void putPixels(const uint8_t *pixels, uint32_t stride, int rows, QPoint at);
 
