@@ -158,6 +158,8 @@ Rect QtPlatform::windowBounds() const
 void QtPlatform::setWindowBounds(const Rect &bounds)
 {
     if (pictureSlides_) {
+        if (bounds.left != slideBounds_.left || bounds.top != slideBounds_.top)
+            waitUntilFrameGone();
         slideBounds_ = bounds;
         slidePicture_->moveTo({bounds.left, bounds.top});
         return;
@@ -228,10 +230,20 @@ void QtPlatform::beginWindowSlide()
         if (goesAfterSlide())
             return;
         window_->hide();
-        // The frame's last image stays on the screen until the manager
-        // takes the frame away: the picture starts to move after that.
-        processEventsUntil([this] { return !slidePicture_->frameOnScreen(); }, 300);
+        frameMayShow_ = true;
     }
+}
+
+// The frame's last image stays on the screen until the manager takes the
+// frame away: the picture, which covers it where it stands, leaves its place
+// after that. The first frame of a slide stands where the window stood, so
+// the manager mostly has done so during the first pause.
+void QtPlatform::waitUntilFrameGone()
+{
+    if (!frameMayShow_)
+        return;
+    frameMayShow_ = false;
+    processEventsUntil([this] { return !slidePicture_->frameOnScreen(); }, 300);
 }
 
 void QtPlatform::endWindowSlide()
@@ -239,6 +251,7 @@ void QtPlatform::endWindowSlide()
     if (!pictureSlides_)
         return;
     pictureSlides_ = false;
+    frameMayShow_ = false;
     if (shownAfterSlide_) {
         showWhereSlideEnded();
         slidePicture_->hideOverShownWindow();

@@ -88,6 +88,7 @@ private:
     // Shows the window where the slide ended, once the window manager has
     // framed and placed it and it has painted itself.
     void showWhereSlideEnded();
+    void waitUntilFrameGone();
 
     QWidget *window_;
     QWidget *menuBar_;
@@ -109,6 +110,8 @@ private:
     std::unique_ptr<SlidePicture> slidePicture_;
     bool pictureSlides_ = false;
     bool shownAfterSlide_ = false;
+    // The window was hidden as the picture covered it; its frame may still be on the screen.
+    bool frameMayShow_ = false;
     Rect slideBounds_;
     std::optional<Rect> hiddenBounds_;
     std::unique_ptr<RevealZoneWatch> revealZone_;
