@@ -10,6 +10,8 @@
 
 #include <xcb/shape.h>
 
+#include <QBackingStore>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace platform {
 
@@ -228,40 +231,60 @@ void SlidePicture::copyFrameFromScreen(QWidget *window, const Rect &outer)
 }
 
 // Copies the rectangles of a region of a drawable of 32 bits per pixel into
-// the picture, each moved by the offset; false when one can't be read.
+// the picture, each moved by the offset; false when one can't be read. All
+// of them are asked for before the first answer is read: one round trip to
+// the X server instead of one for each.
 bool SlidePicture::readPixels(xcb_drawable_t drawable, const QRegion &region, QPoint offset)
 {
+    std::vector<xcb_get_image_cookie_t> requests;
     for (const QRect &area : region) {
-        if (!readPixels(drawable, area, area.topLeft() + offset))
-            return false;
+        requests.push_back(xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable,
+                                         static_cast<int16_t>(area.x()), static_cast<int16_t>(area.y()),
+                                         static_cast<uint16_t>(area.width()), static_cast<uint16_t>(area.height()),
+                                         ~0u));
     }
-    return true;
-}
-
-// Copies an area of a drawable of 32 bits per pixel into the picture at this
-// place; false when the area can't be read.
-bool SlidePicture::readPixels(xcb_drawable_t drawable, const QRect &area, QPoint at)
-{
-    xcb_get_image_reply_t *image = xcb_get_image_reply(
-        connection_,
-        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, static_cast<int16_t>(area.x()),
-                      static_cast<int16_t>(area.y()), static_cast<uint16_t>(area.width()),
-                      static_cast<uint16_t>(area.height()), ~0u),
-        nullptr);
-    const auto stride = static_cast<uint32_t>(area.width()) * 4;
-    const bool read = image && (image->depth == 24 || image->depth == 32)
-        && static_cast<uint32_t>(xcb_get_image_data_length(image)) >= stride * static_cast<uint32_t>(area.height());
-    if (read)
-        putPixels(xcb_get_image_data(image), stride, area.height(), at);
-    std::free(image);
+    bool read = true;
+    auto request = requests.begin();
+    for (const QRect &area : region) {
+        xcb_get_image_reply_t *image = xcb_get_image_reply(connection_, *request++, nullptr);
+        const auto stride = static_cast<uint32_t>(area.width()) * 4;
+        const bool whole = image && (image->depth == 24 || image->depth == 32)
+            && static_cast<uint32_t>(xcb_get_image_data_length(image)) >= stride * static_cast<uint32_t>(area.height());
+        if (whole && read)
+            putPixels(xcb_get_image_data(image), stride, area.height(), area.topLeft() + offset);
+        read = read && whole;
+        std::free(image);
+    }
     return read;
 }
 
+namespace {
+
 // The client area as the window paints it, which is right even where another
-// window covers it on the screen, or when it is hidden.
+// window covers it on the screen, or when it is hidden. A shown window has it
+// in its backing store once what is pending is painted, which is cheaper
+// than painting it all again.
+QImage clientAreaImage(QWidget *window)
+{
+    if (window->isVisible()) {
+        QEvent paintPending(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(window, &paintPending);
+        QBackingStore *store = window->backingStore();
+        const QPaintDevice *device = store ? store->paintDevice() : nullptr;
+        if (device && device->devType() == QInternal::Image) {
+            const auto *image = static_cast<const QImage *>(device);
+            if (image->size() == window->size() * window->devicePixelRatio())
+                return image->convertToFormat(QImage::Format_RGB32);
+        }
+    }
+    return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
 void SlidePicture::putClientArea(QWidget *window)
 {
-    const QImage client = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage client = clientAreaImage(window);
     putPixels(client.constBits(), static_cast<uint32_t>(client.bytesPerLine()), client.height(),
               clientArea_.topLeft());
 }

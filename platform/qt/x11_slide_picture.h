@@ -69,7 +69,6 @@ private:
     void copyFrameFromScreen(QWidget *window, const Rect &outer);
     void putClientArea(QWidget *window);
     bool readPixels(xcb_drawable_t drawable, const QRegion &region, QPoint offset);
-    bool readPixels(xcb_drawable_t drawable, const QRect &area, QPoint at);
     void putPixels(const uint8_t *pixels, uint32_t stride, int rows, QPoint at);
 
     xcb_connection_t *connection_ = nullptr;
