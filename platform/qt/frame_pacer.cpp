@@ -1,6 +1,8 @@
 // The animation clock: pauses end at deadlines summed from the start of the animation.
 #include "frame_pacer.h"
 
+#include "event_wait.h"
+
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 
@@ -11,11 +13,14 @@ namespace platform {
 
 // Every pass of the event loop announces itself with one of the two signals,
 // whichever way it waits: a count of them tells whether it ran in between.
+// A handler that waits for the window system in place runs the loop too, but
+// its animation goes on.
 FramePacer::FramePacer()
 {
     if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance()) {
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] { ++loopRuns_; });
-        connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] { ++loopRuns_; });
+        const auto countRun = [this] { ++(waitingInPlace() ? waitRuns_ : loopRuns_); };
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, countRun);
+        connect(dispatcher, &QAbstractEventDispatcher::awake, this, countRun);
     }
     if (QCoreApplication *application = QCoreApplication::instance())
         application->installEventFilter(this);
@@ -32,6 +37,14 @@ bool FramePacer::eventFilter(QObject *, QEvent *)
     return false;
 }
 
+void FramePacer::beginAnimation()
+{
+    pacing_ = true;
+    pacedRun_ = loopRuns_;
+    pacedWaitRuns_ = waitRuns_;
+    due_ = Clock::now();
+}
+
 void FramePacer::pause(int milliseconds)
 {
     const Clock::duration length = std::chrono::milliseconds(milliseconds);
@@ -43,7 +56,12 @@ void FramePacer::pause(int milliseconds)
         // by more than that pause.
         const Clock::time_point now = Clock::now();
         due_ = handledRun_ == loopRuns_ ? std::max(handledAt_, now - length) : now;
+    } else if (waitRuns_ != pacedWaitRuns_) {
+        // A wait for the window system may be long: taking it all back would
+        // rush the frames after it out at once.
+        due_ = std::max(due_, Clock::now() - length);
     }
+    pacedWaitRuns_ = waitRuns_;
     due_ += length;
     std::this_thread::sleep_until(due_);
 }

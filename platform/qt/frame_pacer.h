@@ -13,13 +13,17 @@ namespace platform {
 // is over. Within it, the frame after a pause is due when all the pauses
 // asked for so far have passed since the animation began, so the time spent
 // drawing and a pause that ran long are taken back from the pauses that
-// follow instead of adding up. Once the event loop has run, the next pause
-// belongs to a new animation.
+// follow instead of adding up; a wait for the window system in between is
+// taken back by one pause at most. Once the event loop has run, the next
+// pause belongs to a new animation.
 class FramePacer : public QObject {
 public:
     // Watches the event loop of the calling thread, which must exist already.
     FramePacer();
 
+    // The animation begins now, whatever was handled before it: all that its
+    // first frames take is taken back from its pauses.
+    void beginAnimation();
     // Returns when the frame after this pause is due; at once if it is overdue.
     void pause(int milliseconds);
 
@@ -34,6 +38,9 @@ private:
     std::uint64_t loopRuns_ = 0;
     std::uint64_t handledRun_ = 0;
     std::uint64_t pacedRun_ = 0;
+    // Passes of the event loop run by waits in place, and as many at the last pause.
+    std::uint64_t waitRuns_ = 0;
+    std::uint64_t pacedWaitRuns_ = 0;
     bool pacing_ = false;
     Clock::time_point handledAt_;
     Clock::time_point due_;

@@ -3,6 +3,7 @@
 #include "qt_platform.h"
 
 #include "event_wait.h"
+#include "held_input.h"
 #include "x11_compositor_catch_up.h"
 #include "x11_connection.h"
 #include "x11_pointer_move_watch.h"
@@ -24,6 +25,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -64,6 +66,7 @@ QtPlatform::QtPlatform(QWidget *window, QWidget *menuBar, QWidget *boardArea, QW
     , pointerMoves_(std::make_unique<PointerMoveWatch>())
     , syncRequestAnswer_(std::make_unique<SyncRequestAnswer>())
     , compositorCatchUp_(std::make_unique<CompositorCatchUp>(window))
+    , heldInput_(std::make_unique<HeldInput>(window))
 {
 }
 
@@ -145,7 +148,7 @@ FrameExtents QtPlatform::frame() const
 
 Rect QtPlatform::windowBounds() const
 {
-    if (pictureSlides_)
+    if (pictureSlides_ || handOver_.running())
         return slideBounds_;
     if (hiddenBounds_)
         return *hiddenBounds_;
@@ -164,6 +167,7 @@ void QtPlatform::setWindowBounds(const Rect &bounds)
         slidePicture_->moveTo({bounds.left, bounds.top});
         return;
     }
+    settleHandOver();
     if (hiddenBounds_)
         hiddenBounds_ = bounds;
     placeWindow(bounds);
@@ -184,6 +188,7 @@ void QtPlatform::placeWindow(const Rect &bounds)
 // items onto a second row rather than widen the window.
 void QtPlatform::setBoardAreaSize(int width, int height)
 {
+    settleHandOver();
     boardArea_->setFixedSize(width, height);
     const int menuHeight = menuBar_->heightForWidth(width);
     window_->setFixedSize(width, menuHeight + height + statusBar_->height());
@@ -206,14 +211,20 @@ void QtPlatform::showWindow()
 // and Qt then reports that place: a hidden window keeps the bounds it had.
 void QtPlatform::hideWindow()
 {
+    settleHandOver();
     hiddenBounds_ = windowBounds();
     shownAfterSlide_ = false;
     window_->hide();
 }
 
-// Where no picture can be taken (off X11), the window slides itself.
+// Where no picture can be taken (off X11), the window slides itself. The
+// slide's first frame stands where the window stood (or wholly beyond the
+// edge), so the time that taking the picture takes is taken back from the
+// pauses without anyone seeing a frame cut short.
 void QtPlatform::beginWindowSlide()
 {
+    pacer_.beginAnimation();
+    settleHandOver();
     const Rect bounds = windowBounds();
     const FrameExtents extents = frame();
     pictureSlides_ = slidePicture_->take(window_, bounds, {extents.left, extents.top});
@@ -253,8 +264,7 @@ void QtPlatform::endWindowSlide()
     pictureSlides_ = false;
     frameMayShow_ = false;
     if (shownAfterSlide_) {
-        showWhereSlideEnded();
-        slidePicture_->hideOverShownWindow();
+        handOverWhereSlideEnded();
     } else {
         // The hidden window stands where the slide left it, beyond the edge,
         // so that no late input finds a cell under the pointer.
@@ -263,51 +273,90 @@ void QtPlatform::endWindowSlide()
     }
 }
 
-// The picture stays on top until the window stands where it ended, painted.
-// Until then the window has no opacity: a manager may map it above the
-// picture, or first where it likes. User input waits until the slide is
-// over, as it does during the frames.
-void QtPlatform::showWhereSlideEnded()
+// The slide is over on the screen once the picture stands where it ends: the
+// window is shown beneath it there from the event loop, and takes over once
+// the manager has framed and placed it. Until then the window has no opacity
+// (a manager may map it above the picture, or first where it likes), and the
+// input that reaches it waits, as it does during the frames.
+void QtPlatform::handOverWhereSlideEnded()
 {
-    hiddenBounds_.reset();
-    placeWindow(slideBounds_);
-    slidePicture_->lendClientArea(window_);
-    slidePicture_->stayAbove(window_);
-    window_->show();
-    waitUntilFramed();
-    placeFramedWindow(slideBounds_);
-    window_->repaint();
-    window_->setWindowOpacity(1);
-    flushWindowSystem();
-    slidePicture_->takeBackClientArea(window_);
+    heldInput_->hold();
+    std::vector<WaitStep> steps{{{}, 0, [this] {
+                                     hiddenBounds_.reset();
+                                     placeWindow(slideBounds_);
+                                     slidePicture_->lendClientArea(window_);
+                                     slidePicture_->stayAbove(window_);
+                                     window_->show();
+                                     flushWindowSystem();
+                                 }}};
+    for (std::vector<WaitStep> more : {framingSteps(), placingSteps(slideBounds_)})
+        steps.insert(steps.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    steps.push_back({{}, 0, [this] {
+                         repaintWindow();
+                         window_->setWindowOpacity(1);
+                         flushWindowSystem();
+                         slidePicture_->takeBackClientArea(window_);
+                         slidePicture_->hideOverShownWindow();
+                         heldInput_->release();
+                         if (std::exchange(foregroundAfterHandOver_, false))
+                             bringToForeground();
+                     }});
+    handOver_.start(std::move(steps));
+}
+
+// Whatever moves, resizes or hides the window can't wait for the hand-over.
+// Input held meanwhile was aimed at a window that now changes, and is dropped.
+void QtPlatform::settleHandOver()
+{
+    if (!handOver_.running())
+        return;
+    heldInput_->drop();
+    handOver_.finishNow();
+}
+
+void QtPlatform::waitUntilFramed()
+{
+    playSteps(framingSteps());
+}
+
+void QtPlatform::placeFramedWindow(const Rect &bounds)
+{
+    playSteps(placingSteps(bounds));
 }
 
 // A window is painted once the event loop runs, and its manager announces
 // the frame a little after it has mapped the window.
-void QtPlatform::waitUntilFramed()
+std::vector<WaitStep> QtPlatform::framingSteps()
 {
-    processEventsUntil([this] { return window_->windowHandle() && window_->windowHandle()->isExposed(); }, 2000);
+    std::vector<WaitStep> steps{
+        {[this] { return window_->windowHandle() && window_->windowHandle()->isExposed(); }, 2000, {}}};
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        processEventsUntil([this] { return frameExtents(window_).has_value(); }, 500);
+        steps.push_back({[this] { return frameExtents(window_).has_value(); }, 500, {}});
+    return steps;
 }
 
 // Window managers place a window they map by rules of their own, and Qt
 // learns of that only from events still to come: where the window stands is
 // asked of the X server, and asked for again where it isn't right.
-void QtPlatform::placeFramedWindow(const Rect &bounds)
+std::vector<WaitStep> QtPlatform::placingSteps(const Rect &bounds)
 {
-    placeWindow(bounds);
-    const FrameExtents extents = frame();
-    const Point wanted{bounds.left + extents.left, bounds.top + extents.top};
+    const auto wanted = [this, bounds] {
+        const FrameExtents extents = frame();
+        return Point{bounds.left + extents.left, bounds.top + extents.top};
+    };
     const auto standsWhereWanted = [this, wanted] {
         const std::optional<Point> client = clientPosition(window_);
-        return !client || *client == wanted;
+        return !client || *client == wanted();
     };
-    processEventsUntil(standsWhereWanted, 200);
-    if (!standsWhereWanted()) {
-        requestClientPosition(window_, wanted);
-        processEventsUntil(standsWhereWanted, 500);
-    }
+    return {
+        {{}, 0, [this, bounds] { placeWindow(bounds); }},
+        {standsWhereWanted, 200,
+         [this, wanted, standsWhereWanted] {
+             if (!standsWhereWanted())
+                 requestClientPosition(window_, wanted());
+         }},
+        {standsWhereWanted, 500, {}},
+    };
 }
 
 void QtPlatform::watchRevealZone(const std::optional<Rect> &zone)
@@ -322,6 +371,10 @@ bool QtPlatform::watchNextPointerMove()
 
 void QtPlatform::bringToForeground()
 {
+    if (handOver_.running()) {
+        foregroundAfterHandOver_ = true;
+        return;
+    }
     window_->raise();
     window_->activateWindow();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cell_button.h"
+#include "event_wait.h"
 #include "frame_pacer.h"
 #include "x11_window_state.h"
 #include "platform/platform.h"
@@ -21,6 +22,7 @@ class QWidget;
 namespace platform {
 
 class CompositorCatchUp;
+class HeldInput;
 class PointerMoveWatch;
 class RevealZoneWatch;
 class SlidePicture;
@@ -48,6 +50,9 @@ public:
     // later shows; its parent, given by `make`, owns it.
     void setDialogFactory(Dialog dialog, std::function<QDialog *()> make) { dialogs_[dialog] = {std::move(make)}; }
     CellButton *cellButton(ButtonId button) const { return buttons_.at(button); }
+    // Whether the window shown again after a slide is still being handed
+    // over from the picture; its input waits meanwhile.
+    bool handingOver() const { return handOver_.running(); }
 
     ButtonId createCellButton(const Rect &geometry) override;
     void placeCell(ButtonId button, const Rect &geometry) override;
@@ -85,9 +90,10 @@ private:
     FrameExtents frame() const;
     // Moves the window itself, its client area placed by the known frame.
     void placeWindow(const Rect &bounds);
-    // Shows the window where the slide ended, once the window manager has
-    // framed and placed it and it has painted itself.
-    void showWhereSlideEnded();
+    void handOverWhereSlideEnded();
+    void settleHandOver();
+    std::vector<WaitStep> framingSteps();
+    std::vector<WaitStep> placingSteps(const Rect &bounds);
     void waitUntilFrameGone();
 
     QWidget *window_;
@@ -118,6 +124,10 @@ private:
     std::unique_ptr<PointerMoveWatch> pointerMoves_;
     std::unique_ptr<SyncRequestAnswer> syncRequestAnswer_;
     std::unique_ptr<CompositorCatchUp> compositorCatchUp_;
+    // The window shown again after a slide, until it stands where the slide ended.
+    std::unique_ptr<HeldInput> heldInput_;
+    bool foregroundAfterHandOver_ = false;
+    WaitChain handOver_;
 };
 
 // A message box shown the way the request asks; returns when it is closed.
