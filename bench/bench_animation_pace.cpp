@@ -51,10 +51,21 @@ void settle()
     loop.exec();
 }
 
+// The window shown again after a reveal takes input once the window manager
+// has mapped and placed it beneath the slide's last picture.
+double handOverMs()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (window->form.platformLayer().handingOver() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
 void measurePace(benchmark::State &state, Scenario scenario)
 {
     window->pace.setSpeed(static_cast<int>(state.range(0)));
-    double wallMs = 0, sleepMs = 0, sleptMs = 0, workMs = 0;
+    double wallMs = 0, sleepMs = 0, sleptMs = 0, workMs = 0, handOverTotalMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         window->pace.prepare(scenario);
@@ -62,18 +73,20 @@ void measurePace(benchmark::State &state, Scenario scenario)
         window->timed.reset();
         state.ResumeTiming();
         // Set off by an event, as a click or a key sets off the program's
-        // animations, and timed until the event loop has come back.
+        // animations, and timed until its last frame is on the screen, which
+        // is when the handler returns.
         QEventLoop loop;
+        QElapsedTimer clock;
         QTimer::singleShot(0, &loop, [&] {
             window->pace.play(scenario);
+            const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+            state.SetIterationTime(seconds);
+            wallMs += seconds * 1000;
             loop.quit();
         });
-        QElapsedTimer clock;
         clock.start();
         loop.exec();
-        const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-        state.SetIterationTime(seconds);
-        wallMs += seconds * 1000;
+        handOverTotalMs += handOverMs();
         sleepMs += window->timed.prescribedMs();
         sleptMs += window->timed.sleepingMs();
         workMs += window->timed.workingMs();
@@ -86,6 +99,8 @@ void measurePace(benchmark::State &state, Scenario scenario)
     // the window calls themselves.
     state.counters["slept_ms"] = sleptMs / runs;
     state.counters["calls_ms"] = workMs / runs;
+    if (scenario == Scenario::SlideIn)
+        state.counters["handover_ms"] = handOverTotalMs / runs;
 }
 
 void registerPace(Scenario scenario)
