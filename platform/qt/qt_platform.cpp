@@ -161,8 +161,10 @@ Rect QtPlatform::windowBounds() const
 void QtPlatform::setWindowBounds(const Rect &bounds)
 {
     if (pictureSlides_) {
-        if (bounds.left != slideBounds_.left || bounds.top != slideBounds_.top)
+        if (bounds.left != slideBounds_.left || bounds.top != slideBounds_.top) {
+            leaveToPicture();
             waitUntilFrameGone();
+        }
         slideBounds_ = bounds;
         slidePicture_->moveTo({bounds.left, bounds.top});
         return;
@@ -233,16 +235,28 @@ void QtPlatform::beginWindowSlide()
     slideBounds_ = bounds;
     shownAfterSlide_ = window_->isVisible();
     if (shownAfterSlide_) {
-        // The picture covers the window before the window goes, and a window
-        // without opacity shows nothing of itself or of a compositor's
-        // closing animation.
         slidePicture_->coverWindow({bounds.left, bounds.top});
-        window_->setWindowOpacity(0);
-        if (goesAfterSlide())
-            return;
-        window_->hide();
-        frameMayShow_ = true;
+        windowStaysUncovered_ = true;
+        if (slidePicture_->windowCovered())
+            leaveToPicture();
     }
+}
+
+// A window without opacity shows nothing of itself or of a compositor's
+// closing animation. The picture must be seen over it first, which a
+// compositor shows some milliseconds later: until then the window stays, and
+// the picture's first frame, which stands where the window stands, waits no
+// longer than its pause.
+void QtPlatform::leaveToPicture()
+{
+    if (!std::exchange(windowStaysUncovered_, false))
+        return;
+    slidePicture_->waitUntilWindowCovered();
+    window_->setWindowOpacity(0);
+    if (goesAfterSlide())
+        return;
+    window_->hide();
+    frameMayShow_ = true;
 }
 
 // The frame's last image stays on the screen until the manager takes the
@@ -262,6 +276,7 @@ void QtPlatform::endWindowSlide()
     if (!pictureSlides_)
         return;
     pictureSlides_ = false;
+    windowStaysUncovered_ = false;
     frameMayShow_ = false;
     if (shownAfterSlide_) {
         handOverWhereSlideEnded();

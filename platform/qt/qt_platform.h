@@ -94,6 +94,7 @@ private:
     void settleHandOver();
     std::vector<WaitStep> framingSteps();
     std::vector<WaitStep> placingSteps(const Rect &bounds);
+    void leaveToPicture();
     void waitUntilFrameGone();
 
     QWidget *window_;
@@ -116,6 +117,8 @@ private:
     std::unique_ptr<SlidePicture> slidePicture_;
     bool pictureSlides_ = false;
     bool shownAfterSlide_ = false;
+    // The picture covers the window, which goes once the screen shows that.
+    bool windowStaysUncovered_ = false;
     // The window was hidden as the picture covered it; its frame may still be on the screen.
     bool frameMayShow_ = false;
     Rect slideBounds_;

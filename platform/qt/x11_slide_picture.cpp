@@ -369,14 +369,27 @@ void SlidePicture::moveTo(Point outerTopLeft)
 
 void SlidePicture::coverWindow(Point outerTopLeft)
 {
-    const x11::Compositor compositor = connection_ ? x11::compositor(connection_) : x11::Compositor::None;
+    coverCompositor_ = connection_ ? x11::compositor(connection_) : x11::Compositor::None;
     const QRect area(qRound(outerTopLeft.x * ratio_), qRound(outerTopLeft.y * ratio_), width_, height_);
-    const ScreenRedrawWatch redraw(compositor == x11::Compositor::XManager ? area : QRect());
+    coverDrawn_ = std::make_unique<ScreenRedrawWatch>(coverCompositor_ == x11::Compositor::XManager ? area : QRect());
+    coveredFor_.start();
     moveTo(outerTopLeft);
-    if (redraw.watching())
-        processEventsUntil([&redraw] { return redraw.areaDrawn(); }, CompositorFrameTimeoutMs);
-    else if (compositor != x11::Compositor::None)
-        processEventsUntil([] { return false; }, CompositorFramesMs);
+}
+
+// Without a way to watch the compositor draw, a few of its frames are waited for.
+bool SlidePicture::windowCovered() const
+{
+    if (coverCompositor_ == x11::Compositor::None)
+        return true;
+    if (coverDrawn_ && coverDrawn_->watching())
+        return coverDrawn_->areaDrawn() || coveredFor_.elapsed() >= CompositorFrameTimeoutMs;
+    return coveredFor_.elapsed() >= CompositorFramesMs;
+}
+
+void SlidePicture::waitUntilWindowCovered()
+{
+    processEventsUntil([this] { return windowCovered(); }, CompositorFrameTimeoutMs);
+    coverDrawn_.reset();
 }
 
 void SlidePicture::raise()

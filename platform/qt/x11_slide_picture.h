@@ -5,6 +5,8 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "x11_connection.h"
+#include "x11_screen_redraw.h"
 
 #include <QElapsedTimer>
 #include <QPoint>
@@ -13,6 +15,8 @@
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
+
+#include <memory>
 
 #include <xcb/xcb.h>
 
@@ -41,10 +45,12 @@ public:
     // Puts the picture on the screen at this outer position, above every window.
     void moveTo(Point outerTopLeft);
     // Puts the picture over the window it was taken of, at the window's outer
-    // position, and returns once the screen shows it there: then the window
-    // may go. A compositor shows it in a frame of its own making some
-    // milliseconds later, longer when it is short of time.
+    // position. Once the screen shows it there the window may go: a
+    // compositor shows it in a frame of its own making some milliseconds
+    // later, longer when it is short of time.
     void coverWindow(Point outerTopLeft);
+    bool windowCovered() const;
+    void waitUntilWindowCovered();
     void hide();
     // Until the window has painted itself after it is shown again, the X
     // server paints its client area with the picture's: a manager that maps
@@ -88,6 +94,10 @@ private:
     QElapsedTimer handedOverFor_;
     QPointer<QWidget> shownWindow_;
     bool composited_ = false;
+    // Since the picture was put over the window.
+    x11::Compositor coverCompositor_ = x11::Compositor::None;
+    std::unique_ptr<ScreenRedrawWatch> coverDrawn_;
+    QElapsedTimer coveredFor_;
 };
 
 } // namespace platform
