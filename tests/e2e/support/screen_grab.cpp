@@ -61,7 +61,8 @@ QImage imageOf(xcb_drawable_t drawable, const QRect &area)
 
 // A rootless X server (Xwayland) has no picture of its root window: the
 // compositor shows each top-level window's own pixels. Painting those bottom
-// up over black gives what the screen shows of the X11 windows.
+// up over black gives what the screen shows of the X11 windows, but for
+// those the compositor shows without opacity.
 QImage composedFromTopLevels(const QRect &area)
 {
     QImage composed(area.size(), QImage::Format_RGB32);
@@ -69,7 +70,7 @@ QImage composedFromTopLevels(const QRect &area)
     QPainter painter(&composed);
     for (const TopLevel &top : viewableTopLevels()) {
         const QRect part = top.rect.intersected(area);
-        if (part.isEmpty())
+        if (part.isEmpty() || withoutOpacity(top.window))
             continue;
         const QImage pixels = imageOf(top.window, part.translated(-top.rect.topLeft()));
         if (!pixels.isNull())

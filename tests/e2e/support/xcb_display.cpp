@@ -70,4 +70,48 @@ QList<TopLevel> viewableTopLevels()
     return shown;
 }
 
+namespace {
+
+// The window's _NET_WM_WINDOW_OPACITY is 0 (fully transparent).
+xcb_get_property_cookie_t askOpacity(xcb_connection_t *c, xcb_window_t window, xcb_atom_t opacity)
+{
+    return xcb_get_property(c, 0, window, opacity, XCB_ATOM_CARDINAL, 0, 1);
+}
+
+bool transparent(xcb_connection_t *c, xcb_get_property_cookie_t cookie)
+{
+    const auto reply = owned(xcb_get_property_reply(c, cookie, nullptr));
+    return reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) == 4
+        && *static_cast<const uint32_t *>(xcb_get_property_value(reply.get())) == 0;
+}
+
+} // namespace
+
+bool withoutOpacity(WindowId topLevel)
+{
+    xcb_connection_t *c = xcbDisplay().connection;
+    if (!c)
+        return false;
+    static const xcb_atom_t opacity = [c] {
+        const char name[] = "_NET_WM_WINDOW_OPACITY";
+        const auto reply =
+            owned(xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr));
+        return reply ? reply->atom : xcb_atom_t(XCB_NONE);
+    }();
+    if (opacity == XCB_NONE)
+        return false;
+    const xcb_get_property_cookie_t own = askOpacity(c, topLevel, opacity);
+    const auto tree = owned(xcb_query_tree_reply(c, xcb_query_tree(c, topLevel), nullptr));
+    QList<xcb_get_property_cookie_t> children;
+    if (tree) {
+        const xcb_window_t *child = xcb_query_tree_children(tree.get());
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
+            children << askOpacity(c, child[i], opacity);
+    }
+    bool result = transparent(c, own);
+    for (const xcb_get_property_cookie_t cookie : children)
+        result = transparent(c, cookie) || result;
+    return result;
+}
+
 } // namespace e2e

@@ -28,4 +28,8 @@ struct TopLevel {
 // stack first: what a rootless X server (Xwayland) hands to the compositor.
 QList<TopLevel> viewableTopLevels();
 
+// Whether the top-level window, or the window a manager framed in it, asks
+// the compositor to show it fully transparent (_NET_WM_WINDOW_OPACITY 0).
+bool withoutOpacity(WindowId topLevel);
+
 } // namespace e2e
