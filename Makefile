@@ -22,9 +22,9 @@ run: build
 	$(BUILD)/bin/tamblor
 
 test: build
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE handover-pending
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# Docking under every desktop, those whose hand-over is pending included (README).
+# Docking under every desktop, and nothing else.
 .PHONY: test-desktops
 test-desktops: build
 	@cd $(BUILD) && ctest --output-on-failure -R test_e2e_desktop
@@ -71,7 +71,7 @@ SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:print_stacktrace=1:de
 test-sanitize: deps
 	@cmake -S . -B $(SANITIZE_BUILD) $(CMAKE_FLAGS) -DTAMBLOR_SANITIZE=ON -DTAMBLOR_BENCHMARKS=OFF >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	@cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS) -LE handover-pending
+	@cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
 
 # Longer fuzzing than the test suite's: FUZZ_SECONDS per target (tests/fuzz/README.md).
 FUZZ_SECONDS ?= 300
