@@ -25,6 +25,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace platform {
@@ -355,20 +356,23 @@ std::vector<WaitStep> QtPlatform::framingSteps()
 // asked of the X server, and asked for again where it isn't right.
 std::vector<WaitStep> QtPlatform::placingSteps(const Rect &bounds)
 {
-    const auto wanted = [this, bounds] {
-        const FrameExtents extents = frame();
-        return Point{bounds.left + extents.left, bounds.top + extents.top};
-    };
+    // Where the client area must stand, known once the window is placed by its frame.
+    const auto wanted = std::make_shared<Point>();
     const auto standsWhereWanted = [this, wanted] {
         const std::optional<Point> client = clientPosition(window_);
-        return !client || *client == wanted();
+        return !client || *client == *wanted;
     };
     return {
-        {{}, 0, [this, bounds] { placeWindow(bounds); }},
+        {{}, 0,
+         [this, bounds, wanted] {
+             placeWindow(bounds);
+             const FrameExtents extents = frame();
+             *wanted = {bounds.left + extents.left, bounds.top + extents.top};
+         }},
         {standsWhereWanted, 200,
          [this, wanted, standsWhereWanted] {
              if (!standsWhereWanted())
-                 requestClientPosition(window_, wanted());
+                 requestClientPosition(window_, *wanted);
          }},
         {standsWhereWanted, 500, {}},
     };

@@ -72,12 +72,12 @@ QList<TopLevel> viewableTopLevels()
 
 namespace {
 
-// The window's _NET_WM_WINDOW_OPACITY is 0 (fully transparent).
 xcb_get_property_cookie_t askOpacity(xcb_connection_t *c, xcb_window_t window, xcb_atom_t opacity)
 {
     return xcb_get_property(c, 0, window, opacity, XCB_ATOM_CARDINAL, 0, 1);
 }
 
+// The window's _NET_WM_WINDOW_OPACITY, asked for with the cookie, is 0 (fully transparent).
 bool transparent(xcb_connection_t *c, xcb_get_property_cookie_t cookie)
 {
     const auto reply = owned(xcb_get_property_reply(c, cookie, nullptr));
