@@ -42,12 +42,21 @@ QMainWindow *withFormFont(QMainWindow *form)
     return form;
 }
 
-QLabel *makeStatusPanel(QWidget *parent)
-{
-    auto *panel = new QLabel(parent);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    return panel;
-}
+// A panel of the status bar, in the bar's bold face. The bar's fixed height
+// and the panels' widths decide its size, not its text: it is laid out
+// without its face, which is then first prepared when the panel is painted,
+// while the window system maps the window (a font engine, about 2 ms).
+class StatusPanel : public QLabel {
+public:
+    explicit StatusPanel(QWidget *parent) : QLabel(parent)
+    {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setFont(platform::FormFont(13, true));
+    }
+
+    QSize sizeHint() const override { return {0, 0}; }
+    QSize minimumSizeHint() const override { return {0, 0}; }
+};
 
 app::DefaultItemMenuBar *installMenuBar(QMainWindow *window)
 {
@@ -92,7 +101,7 @@ TForm1::TForm1()
     : boardArea_(new QWidget(withFormFont(this)))
     , Panel1(new QFrame(boardArea_))
     , StatusBar1(new QStatusBar(this))
-    , statusPanels_{makeStatusPanel(StatusBar1), makeStatusPanel(StatusBar1)}
+    , statusPanels_{new StatusPanel(StatusBar1), new StatusPanel(StatusBar1)}
     , MainMenu1(installMenuBar(this))
     , platform_(this, MainMenu1, boardArea_, StatusBar1, statusPanels_)
     , game_(GameState, platform_, *this, random_)
@@ -114,7 +123,6 @@ TForm1::TForm1()
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setFixedHeight(StatusBarHeight);
-    StatusBar1->setFont(platform::FormFont(13, true));
     statusPanels_[0]->setFixedWidth(ScorePanelWidth);
     StatusBar1->addWidget(statusPanels_[0]);
     StatusBar1->addWidget(statusPanels_[1], 1);

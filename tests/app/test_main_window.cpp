@@ -276,8 +276,11 @@ void TestMainWindow::statusBar()
     QCOMPARE(score->text(), QStringLiteral("Score:"));
     QCOMPARE(prompt->text(), QStringLiteral(" Press F2 for start the game"));
     QCOMPARE(score->width(), 50);
-    for (QLabel *panel : {score, prompt})
+    for (QLabel *panel : {score, prompt}) {
         QCOMPARE(panel->frameStyle(), QFrame::Panel | QFrame::Sunken);
+        QCOMPARE(panel->font().pixelSize(), 13);
+        QVERIFY(panel->font().bold());
+    }
     // The second panel takes the rest of the bar, which is no wider than the
     // window, whatever the width of the text.
     QCOMPARE(bar->width(), form_->width());
