@@ -4,6 +4,7 @@
 #include "app/instance_lock.h"
 #include "app/platform_choice.h"
 #include "app/tamblor_application.h"
+#include "platform/qt/font_configuration_load.h"
 
 #include <exception>
 #include <optional>
@@ -47,7 +48,9 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*chosen));
     platform::prepareWindowSystem();
 
+    platform::FontConfigurationLoad fontConfiguration;
     app::TamblorApplication application(argc, argv);
+    fontConfiguration.wait();
     try {
         return run(application);
     } catch (const std::exception &error) {
