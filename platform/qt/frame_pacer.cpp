@@ -18,7 +18,10 @@ namespace platform {
 FramePacer::FramePacer()
 {
     if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance()) {
-        const auto countRun = [this] { ++(waitingInPlace() ? waitRuns_ : loopRuns_); };
+        const auto countRun = [this] {
+            if (!waitingInPlace())
+                ++loopRuns_;
+        };
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, countRun);
         connect(dispatcher, &QAbstractEventDispatcher::awake, this, countRun);
     }
@@ -41,7 +44,7 @@ void FramePacer::beginAnimation()
 {
     pacing_ = true;
     pacedRun_ = loopRuns_;
-    pacedWaitRuns_ = waitRuns_;
+    pacedWaited_ = timeWaitedInPlace();
     due_ = Clock::now();
 }
 
@@ -56,12 +59,14 @@ void FramePacer::pause(int milliseconds)
         // by more than that pause.
         const Clock::time_point now = Clock::now();
         due_ = handledRun_ == loopRuns_ ? std::max(handledAt_, now - length) : now;
-    } else if (waitRuns_ != pacedWaitRuns_) {
+    } else {
         // A wait for the window system may be long: taking it all back would
-        // rush the frames after it out at once.
-        due_ = std::max(due_, Clock::now() - length);
+        // rush the frames after it out at once. What ran late before it is
+        // taken back as ever.
+        const Clock::duration waited = timeWaitedInPlace() - pacedWaited_;
+        due_ += std::max(Clock::duration::zero(), waited - length);
     }
-    pacedWaitRuns_ = waitRuns_;
+    pacedWaited_ = timeWaitedInPlace();
     due_ += length;
     std::this_thread::sleep_until(due_);
 }
