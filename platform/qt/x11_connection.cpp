@@ -1,11 +1,15 @@
 // Qt's X connection and atom lookups.
 #include "x11_connection.h"
 
+#include <QByteArray>
 #include <QGuiApplication>
+#include <QHash>
 #include <QScreen>
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace platform::x11 {
 
@@ -18,6 +22,33 @@ xcb_connection_t *connection()
 xcb_screen_t *screen(xcb_connection_t *connection)
 {
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+}
+
+void internAtoms(xcb_connection_t *connection, const char *const *names, xcb_atom_t *result, std::size_t count)
+{
+    static xcb_connection_t *knownOn = nullptr;
+    static QHash<QByteArray, xcb_atom_t> known;
+    if (knownOn != connection) {
+        known.clear();
+        knownOn = connection;
+    }
+    std::vector<std::pair<std::size_t, xcb_intern_atom_cookie_t>> asked;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto found = known.constFind(QByteArray::fromRawData(names[i], qstrlen(names[i])));
+        if (found != known.cend()) {
+            result[i] = *found;
+            continue;
+        }
+        asked.emplace_back(i, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(names[i])), names[i]));
+    }
+    for (const auto &[i, cookie] : asked) {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+        result[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        // A name the server could not answer for is asked for again next time.
+        if (reply)
+            known.insert(QByteArray(names[i]), reply->atom);
+        std::free(reply);
+    }
 }
 
 xcb_atom_t atom(xcb_connection_t *connection, const char *name)
@@ -37,19 +68,34 @@ std::optional<Point> rootPosition(xcb_connection_t *connection, xcb_window_t win
     return position;
 }
 
-Compositor compositor(xcb_connection_t *connection)
+namespace {
+
+// XWayland's own extension comes first: the Wayland compositor may also
+// announce itself as the X manager, yet it draws nothing into X. The server
+// stays what it is while connected: it is asked once.
+bool isXWayland(xcb_connection_t *connection)
 {
-    // XWayland's own extension comes first: the Wayland compositor may also
-    // announce itself as the X manager, yet it draws nothing into X.
+    static xcb_connection_t *askedOn = nullptr;
+    static bool xwayland = false;
+    if (askedOn == connection)
+        return xwayland;
     static constexpr char XWayland[] = "XWAYLAND";
     xcb_query_extension_reply_t *extension = xcb_query_extension_reply(
         connection, xcb_query_extension(connection, sizeof XWayland - 1, XWayland), nullptr);
-    bool xwayland = extension && extension->present;
+    xwayland = extension && extension->present;
     std::free(extension);
     // Older XWayland servers have no such extension, but name their outputs so.
     for (const QScreen *screen : QGuiApplication::screens())
         xwayland = xwayland || screen->name().startsWith(QLatin1String("XWAYLAND"));
-    if (xwayland)
+    askedOn = connection;
+    return xwayland;
+}
+
+} // namespace
+
+Compositor compositor(xcb_connection_t *connection)
+{
+    if (isXWayland(connection))
         return Compositor::Wayland;
     const xcb_atom_t selection = atom(connection, "_NET_WM_CM_S0");
     xcb_get_selection_owner_reply_t *owner =

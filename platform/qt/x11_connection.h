@@ -9,8 +9,7 @@
 #include <xcb/xcb.h>
 
 #include <array>
-#include <cstdlib>
-#include <cstring>
+#include <cstddef>
 #include <optional>
 
 namespace platform::x11 {
@@ -21,20 +20,17 @@ xcb_connection_t *connection();
 xcb_screen_t *screen(xcb_connection_t *connection);
 xcb_atom_t atom(xcb_connection_t *connection, const char *name);
 
-// All names are asked for before the first answer is awaited: one round trip
-// to the X server, however many atoms.
+// The atoms of these names, `count` of them, into `result`. An atom stays
+// what it is while the server runs: each name is asked for once per
+// connection, and all the names not yet known are asked for before the first
+// answer is awaited (one round trip to the X server, however many atoms).
+void internAtoms(xcb_connection_t *connection, const char *const *names, xcb_atom_t *result, std::size_t count);
+
 template <std::size_t Count>
 std::array<xcb_atom_t, Count> atoms(xcb_connection_t *connection, const std::array<const char *, Count> &names)
 {
-    std::array<xcb_intern_atom_cookie_t, Count> cookies{};
-    for (std::size_t i = 0; i < Count; ++i)
-        cookies[i] = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(names[i])), names[i]);
     std::array<xcb_atom_t, Count> result{};
-    for (std::size_t i = 0; i < Count; ++i) {
-        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookies[i], nullptr);
-        result[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-        std::free(reply);
-    }
+    internAtoms(connection, names.data(), result.data(), Count);
     return result;
 }
 // Where a window's top-left corner stands on the screen, in device pixels.

@@ -50,22 +50,6 @@ private:
     xcb_atom_t deleteWindow_;
 };
 
-// Read on every frame of a slide: the name is asked for once per connection.
-xcb_atom_t frameExtentsAtom(xcb_connection_t *connection)
-{
-    static xcb_connection_t *askedOn = nullptr;
-    static xcb_atom_t atom = XCB_ATOM_NONE;
-    if (askedOn != connection) {
-        atom = x11::atom(connection, "_NET_FRAME_EXTENTS");
-        askedOn = connection;
-    }
-    return atom;
-}
-
-} // namespace
-
-namespace {
-
 enum class StateChange : uint32_t { Remove = 0, Add = 1 };
 
 // Asks the window manager to add or remove up to two _NET_WM_STATE atoms. A
@@ -126,7 +110,7 @@ std::optional<FrameExtents> frameExtents(QWidget *window)
     if (!connection || !window || !window->testAttribute(Qt::WA_WState_Created))
         return std::nullopt;
     const auto cookie = xcb_get_property(connection, 0, static_cast<xcb_window_t>(window->winId()),
-                                         frameExtentsAtom(connection), XCB_ATOM_CARDINAL, 0, 4);
+                                         x11::atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4);
     xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
     std::optional<FrameExtents> extents;
     if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4 * 4) {
