@@ -45,7 +45,13 @@ void FramePacer::beginAnimation()
     pacing_ = true;
     pacedRun_ = loopRuns_;
     pacedWaited_ = timeWaitedInPlace();
+    waitsTakenBackInFull_ = false;
     due_ = Clock::now();
+}
+
+void FramePacer::takeBackWaitsInFull()
+{
+    waitsTakenBackInFull_ = true;
 }
 
 void FramePacer::pause(int milliseconds)
@@ -54,12 +60,13 @@ void FramePacer::pause(int milliseconds)
     if (!pacing_ || pacedRun_ != loopRuns_) {
         pacing_ = true;
         pacedRun_ = loopRuns_;
+        waitsTakenBackInFull_ = false;
         // The frames drawn before the first pause are taken back from it, but
         // other events handled in the same pass never hurry the first frame
         // by more than that pause.
         const Clock::time_point now = Clock::now();
         due_ = handledRun_ == loopRuns_ ? std::max(handledAt_, now - length) : now;
-    } else {
+    } else if (!waitsTakenBackInFull_) {
         // A wait for the window system may be long: taking it all back would
         // rush the frames after it out at once. What ran late before it is
         // taken back as ever.

@@ -14,8 +14,8 @@ namespace platform {
 // asked for so far have passed since the animation began, so the time spent
 // drawing and a pause that ran long are taken back from the pauses that
 // follow instead of adding up; a wait for the window system in between is
-// taken back by one pause at most. Once the event loop has run, the next
-// pause belongs to a new animation.
+// taken back by one pause at most, or in full where the animation says so.
+// Once the event loop has run, the next pause belongs to a new animation.
 class FramePacer : public QObject {
 public:
     // Watches the event loop of the calling thread, which must exist already.
@@ -24,6 +24,11 @@ public:
     // The animation begins now, whatever was handled before it: all that its
     // first frames take is taken back from its pauses.
     void beginAnimation();
+    // Within the current animation, waits for the window system are taken
+    // back in full, like drawing time. That fits a screen that shows each
+    // frame as it is drawn; a compositor shows frames in frames of its own,
+    // and would never show those put out at once after a long wait.
+    void takeBackWaitsInFull();
     // Returns when the frame after this pause is due; at once if it is overdue.
     void pause(int milliseconds);
 
@@ -42,6 +47,7 @@ private:
     // The time waited in place up to the last pause.
     Clock::duration pacedWaited_{};
     bool pacing_ = false;
+    bool waitsTakenBackInFull_ = false;
     Clock::time_point handledAt_;
     Clock::time_point due_;
 };

@@ -237,6 +237,11 @@ void QtPlatform::beginWindowSlide()
     shownAfterSlide_ = window_->isVisible();
     if (shownAfterSlide_) {
         slidePicture_->coverWindow({bounds.left, bounds.top});
+        // Without a compositor the X server draws every frame as it is asked
+        // for: waiting for the manager to take the frame away is taken back
+        // like drawing time.
+        if (slidePicture_->coverCompositor() == x11::Compositor::None)
+            pacer_.takeBackWaitsInFull();
         windowStaysUncovered_ = true;
         if (slidePicture_->windowCovered())
             leaveToPicture();

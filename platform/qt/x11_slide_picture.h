@@ -49,6 +49,8 @@ public:
     // compositor shows it in a frame of its own making some milliseconds
     // later, longer when it is short of time.
     void coverWindow(Point outerTopLeft);
+    // The compositor found as the picture was put over the window, if any.
+    x11::Compositor coverCompositor() const { return coverCompositor_; }
     bool windowCovered() const;
     void waitUntilWindowCovered();
     void hide();
