@@ -117,14 +117,17 @@ bool buttonInLine(TForm1 &form, board::CellPos cell, const std::optional<e2e::Mo
         && geometry == inBoardArea.swappedCellRect(lastSwap->first, lastSwap->second, cell);
 }
 
-// The shown window holds what the game holds, in line and without a run.
-void verifyBoardWhole(TForm1 &form, const std::optional<e2e::Move> &lastSwap)
+enum class Deal { Played, Fresh };
+
+// The shown window holds what the game holds, in line, and without a run once
+// moves have been played out (a fresh deal may rarely hold one).
+void verifyBoardWhole(TForm1 &form, const std::optional<e2e::Move> &lastSwap, Deal deal = Deal::Played)
 {
     QVERIFY(form.isVisible());
     // Docked at the right edge, where the screen is shot.
     QTRY_COMPARE_WITH_TIMEOUT(form.frameGeometry().right(), form.screen()->geometry().width() - 1, WaitMs);
     board::RunMarks marks;
-    QVERIFY2(!board::FindRuns(form.game().board(), marks),
+    QVERIFY2(deal == Deal::Fresh || !board::FindRuns(form.game().board(), marks),
              qPrintable(testsupport::rowsOf(form.game().board()).join(u' ')));
     for (int row = 0; row < board::BoardSize; ++row)
         for (int column = 0; column < board::BoardSize; ++column)
@@ -269,7 +272,7 @@ void InputDuringAnimationTest::inputDuringAMoveIsHandledAfterIt()
     }
     QVERIFY(watch.afterAnimation > 0);
     QVERIFY(game.inputEnabled());
-    verifyBoardWhole(*form, lastSwap);
+    verifyBoardWhole(*form, lastSwap, after == After::NewGame ? Deal::Fresh : Deal::Played);
 }
 
 void InputDuringAnimationTest::inputDuringASlideIsHandledAfterIt_data()
