@@ -230,16 +230,16 @@ void DesktopTest::startDocked(DockedProgram &program, DockSide side, int sizeCod
     QVERIFY2(program.window, "no managed window titled \"Tamblor\"");
     QTRY_VERIFY_WITH_TIMEOUT(!outerFrame(program.window).isNull(), WaitMs);
     const QSize frameSize = outerFrame(program.window).size();
+    program.docked = dockedFrame(frameSize, side);
+    QTRY_COMPARE_WITH_TIMEOUT(frameText(outerFrame(program.window)), frameText(program.docked), WaitMs);
+    // Read where the window stands docked: a manager may first map it
+    // elsewhere, and the board is looked for on the screen there.
     const std::optional<QRect> client = clientRect(program.window);
     QVERIFY(client);
+    program.client = *client;
     const std::optional<BoardLayout> layout = boardLayoutOf(*client);
     QVERIFY(layout);
     QCOMPARE(layout->cellSize, cellSizeOf(sizeCode));
-    program.docked = dockedFrame(frameSize, side);
-    QTRY_COMPARE_WITH_TIMEOUT(frameText(outerFrame(program.window)), frameText(program.docked), WaitMs);
-    const std::optional<QRect> dockedClient = clientRect(program.window);
-    QVERIFY(dockedClient);
-    program.client = *dockedClient;
     QTRY_VERIFY2_WITH_TIMEOUT(hasNoTaskbarEntry(program.window), qPrintable(netWmState(program.window).join(", ")),
                               WaitMs);
     program.emptyBand = desktop.crop(program.docked);
