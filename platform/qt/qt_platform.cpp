@@ -43,10 +43,10 @@ QString toQString(const std::string &text)
 // whole screen anew: with software OpenGL that took most of a hide, which then
 // showed two or three of its frames. Under kwin's compositor a window kept
 // mapped slowed the frames instead; without a compositor it would be seen.
-bool goesAfterSlide()
+bool goesAfterSlide(x11::Compositor compositor)
 {
     xcb_connection_t *connection = x11::connection();
-    if (!connection || x11::compositor(connection) != x11::Compositor::XManager)
+    if (!connection || compositor != x11::Compositor::XManager)
         return false;
     const QString manager = x11::windowManagerName(connection);
     return manager == QLatin1String("Mutter") || manager == QLatin1String("GNOME Shell");
@@ -259,7 +259,7 @@ void QtPlatform::leaveToPicture()
         return;
     slidePicture_->waitUntilWindowCovered();
     window_->setWindowOpacity(0);
-    if (goesAfterSlide())
+    if (goesAfterSlide(slidePicture_->coverCompositor()))
         return;
     window_->hide();
     frameMayShow_ = true;

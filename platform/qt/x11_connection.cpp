@@ -34,7 +34,7 @@ void internAtoms(xcb_connection_t *connection, const char *const *names, xcb_ato
     }
     std::vector<std::pair<std::size_t, xcb_intern_atom_cookie_t>> asked;
     for (std::size_t i = 0; i < count; ++i) {
-        const auto found = known.constFind(QByteArray::fromRawData(names[i], qstrlen(names[i])));
+        const auto found = known.constFind(QByteArray::fromRawData(names[i], static_cast<qsizetype>(std::strlen(names[i]))));
         if (found != known.cend()) {
             result[i] = *found;
             continue;
