@@ -12,7 +12,6 @@ namespace {
 
 constexpr int LookAgainMs = 2;
 thread_local int waitsInPlace = 0;
-thread_local std::chrono::steady_clock::duration waitedInPlace{};
 
 } // namespace
 
@@ -23,14 +22,8 @@ void processEventsUntil(const std::function<bool()> &done, int timeoutMs)
     deadline.start(timeoutMs);
     QTimer lookAgain;
     lookAgain.start(LookAgainMs);
-    // A wait inside a wait counts once.
-    const auto began = std::chrono::steady_clock::now();
-    const bool outermost = ++waitsInPlace == 1;
-    const auto leave = qScopeGuard([&] {
-        --waitsInPlace;
-        if (outermost)
-            waitedInPlace += std::chrono::steady_clock::now() - began;
-    });
+    ++waitsInPlace;
+    const auto leave = qScopeGuard([] { --waitsInPlace; });
     while (!done() && deadline.isActive())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
 }
@@ -38,11 +31,6 @@ void processEventsUntil(const std::function<bool()> &done, int timeoutMs)
 bool waitingInPlace()
 {
     return waitsInPlace > 0;
-}
-
-std::chrono::steady_clock::duration timeWaitedInPlace()
-{
-    return waitedInPlace;
 }
 
 void playSteps(std::vector<WaitStep> steps)

@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
-#include <chrono>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -19,8 +18,6 @@ void processEventsUntil(const std::function<bool()> &done, int timeoutMs);
 // Whether the event loop runs inside processEventsUntil, on behalf of the
 // handler that waits rather than as the program's own loop.
 bool waitingInPlace();
-// All the time this thread has spent in processEventsUntil so far.
-std::chrono::steady_clock::duration timeWaitedInPlace();
 
 // A wait for the window system, and what follows it.
 struct WaitStep {

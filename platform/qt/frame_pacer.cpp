@@ -18,10 +18,7 @@ namespace platform {
 FramePacer::FramePacer()
 {
     if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance()) {
-        const auto countRun = [this] {
-            if (!waitingInPlace())
-                ++loopRuns_;
-        };
+        const auto countRun = [this] { ++(waitingInPlace() ? waitRuns_ : loopRuns_); };
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, countRun);
         connect(dispatcher, &QAbstractEventDispatcher::awake, this, countRun);
     }
@@ -44,7 +41,7 @@ void FramePacer::beginAnimation()
 {
     pacing_ = true;
     pacedRun_ = loopRuns_;
-    pacedWaited_ = timeWaitedInPlace();
+    pacedWaitRuns_ = waitRuns_;
     waitsTakenBackInFull_ = false;
     due_ = Clock::now();
 }
@@ -66,14 +63,12 @@ void FramePacer::pause(int milliseconds)
         // by more than that pause.
         const Clock::time_point now = Clock::now();
         due_ = handledRun_ == loopRuns_ ? std::max(handledAt_, now - length) : now;
-    } else if (!waitsTakenBackInFull_) {
+    } else if (waitRuns_ != pacedWaitRuns_ && !waitsTakenBackInFull_) {
         // A wait for the window system may be long: taking it all back would
-        // rush the frames after it out at once. What ran late before it is
-        // taken back as ever.
-        const Clock::duration waited = timeWaitedInPlace() - pacedWaited_;
-        due_ += std::max(Clock::duration::zero(), waited - length);
+        // rush the frames after it out at once.
+        due_ = std::max(due_, Clock::now() - length);
     }
-    pacedWaited_ = timeWaitedInPlace();
+    pacedWaitRuns_ = waitRuns_;
     due_ += length;
     std::this_thread::sleep_until(due_);
 }

@@ -38,14 +38,14 @@ protected:
 private:
     using Clock = std::chrono::steady_clock;
 
-    // Passes of the event loop so far, not counting those that waits in
-    // place run, and the pass that the first event handled since it woke
-    // and the current animation belong to.
+    // Passes of the event loop so far, and the pass that the first event
+    // handled since it woke and the current animation belong to.
     std::uint64_t loopRuns_ = 0;
     std::uint64_t handledRun_ = 0;
     std::uint64_t pacedRun_ = 0;
-    // The time waited in place up to the last pause.
-    Clock::duration pacedWaited_{};
+    // Passes of the event loop run by waits in place, and as many at the last pause.
+    std::uint64_t waitRuns_ = 0;
+    std::uint64_t pacedWaitRuns_ = 0;
     bool pacing_ = false;
     bool waitsTakenBackInFull_ = false;
     Clock::time_point handledAt_;
