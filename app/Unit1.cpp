@@ -275,6 +275,12 @@ void TForm1::closeEvent(QCloseEvent *event)
 {
     QMainWindow::closeEvent(event);
     platform_.EndRun();
+    // A qualifying score must not be lost to the close box: the name as it
+    // stands in the open dialog (the one offered, when nothing was typed) is
+    // confirmed as OK would, and the entry is saved before the program ends.
+    auto *nameForm = findChild<TFormName *>(QString(), Qt::FindDirectChildrenOnly);
+    if (nameForm && nameForm->isVisible())
+        nameForm->Button1->click();
     // Leaves every event loop at once, those of open boxes and dialogs too:
     // they return unanswered, and main() saves the settings on the way out.
     QCoreApplication::exit(0);

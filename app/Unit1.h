@@ -63,7 +63,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override; // FormKeyDown
     void showEvent(QShowEvent *event) override;    // FormShow
-    // Exit or the close box: the end of the program, whatever else is open.
+    // Exit or the close box: the end of the program, whatever else is open;
+    // a name being entered is confirmed first.
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -178,6 +178,8 @@ private Q_SLOTS:
     void gameOverBoxClosedWhileHiddenLeavesTheProgramRunning();
     void exitOrCloseBoxEndsAtOnceWhateverIsOpen_data();
     void exitOrCloseBoxEndsAtOnceWhateverIsOpen();
+    void closeBoxKeepsTheScoreOfAnOpenNameDialog_data();
+    void closeBoxKeepsTheScoreOfAnOpenNameDialog();
     void dockedWindowFollowsAScreenThatChangesSize_data();
     void dockedWindowFollowsAScreenThatChangesSize();
 };
@@ -306,6 +308,45 @@ void ProgramEndTest::exitOrCloseBoxEndsAtOnceWhateverIsOpen()
     QCOMPARE(stored.value(QStringLiteral("Orient")).toString(), QStringLiteral("0"));
     QCOMPARE(stored.value(QStringLiteral("Size")).toString(), QStringLiteral("2"));
     QCOMPARE(stored.value(QStringLiteral("Speed")).toString(), QStringLiteral("5"));
+}
+
+void ProgramEndTest::closeBoxKeepsTheScoreOfAnOpenNameDialog_data()
+{
+    QTest::addColumn<QStringList>("typed"); // keys pressed in the name dialog
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("name typed so far") << QStringList{"A", "n", "n"} << QByteArray("Ann");
+    // The first dialog of a run offers an empty name.
+    QTest::newRow("nothing typed") << QStringList{} << QByteArray();
+}
+
+void ProgramEndTest::closeBoxKeepsTheScoreOfAnOpenNameDialog()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QByteArray, name);
+    ProgramHome home(endingProgram());
+    QVERIFY2(home.problem().isEmpty(), qPrintable(home.problem()));
+    QVERIFY(writeScores(home, 10));
+    storeSpeed(home, QStringLiteral("5"));
+    ProgramRun run(home);
+    const WindowId window = startDocked(run);
+    QVERIFY(window);
+    QVERIFY(run.send("end\n"));
+    const WindowId dialog = run.waitForWindow(NameTitle);
+    QVERIFY(dialog);
+    if (!typed.isEmpty()) {
+        QVERIFY(activateWindow(dialog));
+        QVERIFY(pressKeys(typed));
+    }
+
+    QVERIFY(closeBox(window));
+    QCOMPARE(run.waitForExit(WaitMs), std::optional<int>(0));
+    QFile file(home.scoreFilePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    // The ending move's 30 points rank ninth, below the 30 already there.
+    QCOMPARE(lines.value(16), name + "\r");
+    QCOMPARE(lines.value(17), QByteArray("30\r"));
+    QCOMPARE(lines.value(18), QByteArray("Entry 9\r"));
 }
 
 void ProgramEndTest::dockedWindowFollowsAScreenThatChangesSize_data()
