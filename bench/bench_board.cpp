@@ -1,5 +1,6 @@
 // Benchmarks of the board rules: run finding, the full move search, dealing a board.
 #include "board/generation.h"
+#include "tests/support/board_text.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,16 +19,6 @@ Board typicalBoard()
     return result;
 }
 
-// Diagonal stripes hold no move, so the search tries all 192 exchanges.
-Board boardWithoutMove()
-{
-    Board result;
-    for (int row = 0; row < BoardSize; ++row)
-        for (int column = 0; column < BoardSize; ++column)
-            result.at(row, column) = (row + column) % ColourCount;
-    return result;
-}
-
 void BM_FindRuns(benchmark::State &state)
 {
     const Board board = typicalBoard();
@@ -41,7 +32,8 @@ BENCHMARK(BM_FindRuns);
 
 void BM_HasMoveWithoutMove(benchmark::State &state)
 {
-    Board board = boardWithoutMove();
+    // The stripes hold no move, so the search tries all 192 exchanges.
+    Board board = testsupport::stripes();
     RunMarks marks;
     for (auto _ : state) {
         benchmark::DoNotOptimize(HasMove(board, marks));

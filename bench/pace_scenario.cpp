@@ -1,18 +1,19 @@
 // The swap, vanish, collapse and slides of the animation pace benchmark.
 #include "pace_scenario.h"
 
+#include "tests/support/board_text.h"
+
 namespace pacebench {
 
 namespace {
 
-// Diagonal stripes (no run, no move) with column 2 reading 2 3 4 1 1 1 8 0
-// from the top: one vertical run of three in rows 3 to 5.
+constexpr std::int64_t FixedSecond = 1000;
+
+// The stripes with column 2 reading 2 3 4 1 1 1 8 0 from the top: one
+// vertical run of three in rows 3 to 5.
 board::Board columnRunBoard()
 {
-    board::Board result;
-    for (int row = 0; row < board::BoardSize; ++row)
-        for (int column = 0; column < board::BoardSize; ++column)
-            result.at(row, column) = (row + column) % board::ColourCount;
+    board::Board result = testsupport::stripes();
     for (int row = 3; row <= 5; ++row)
         result.at(row, 2) = 1;
     return result;
@@ -34,22 +35,21 @@ const char *nameOf(Scenario scenario)
 
 PaceGame::PaceGame(platform::Platform &platform)
     : platform_(platform)
-    , random_([] { return std::int64_t{1000}; })
-    , game_(state_, platform, *this, random_)
-    , dock_(state_, platform)
+    , fixed_(platform, FixedSecond)
+    , dock_(fixed_.state, platform)
 {
-    state_.gameStarted = true;
-    state_.screenWidth = platform.screenWidth();
-    game_.CreateCellButtons();
+    fixed_.state.gameStarted = true;
+    fixed_.state.screenWidth = platform.screenWidth();
 }
 
 void PaceGame::prepare(Scenario scenario)
 {
-    if (!state_.windowShown)
+    play::GameState &state = fixed_.state;
+    if (!state.windowShown)
         platform_.showWindow();
-    state_.windowShown = true;
+    state.windowShown = true;
     const platform::Rect bounds = platform_.windowBounds();
-    platform_.setWindowBounds({app::DockedLeft(state_, bounds.width), bounds.top, bounds.width, bounds.height});
+    platform_.setWindowBounds({app::DockedLeft(state, bounds.width), bounds.top, bounds.width, bounds.height});
 
     game_.board() = columnRunBoard();
     board::FindRuns(game_.board(), game_.marks());

@@ -2,9 +2,7 @@
 #pragma once
 
 #include "app/edge_dock.h"
-#include "board/random_source.h"
-#include "play/game.h"
-#include "play/game_state.h"
+#include "tests/support/fixed_clock_game.h"
 
 namespace pacebench {
 
@@ -29,14 +27,11 @@ const char *nameOf(Scenario scenario);
 // A started game at cell size 30 on the given platform layer, docked at the
 // right edge. Its random source always reads the same second, so every
 // collapse draws the same colours and runs the same passes.
-class PaceGame : public play::ScoreGate {
+class PaceGame {
 public:
     explicit PaceGame(platform::Platform &platform);
 
-    int TenthScore() const override { return 0; }
-    void SetPendingScore(int) override {}
-
-    void setSpeed(int speed) { state_.speed = speed; }
+    void setSpeed(int speed) { fixed_.state.speed = speed; }
     // Sets up the scenario's starting point: the board with every button at
     // rest, as after a finished move, and the window docked (or hidden at the
     // edge before a slide in). Preparing a collapse clears the run first.
@@ -45,9 +40,8 @@ public:
 
 private:
     platform::Platform &platform_;
-    play::GameState state_;
-    board::RandomSource random_;
-    play::Game game_;
+    testsupport::FixedClockGame fixed_;
+    play::Game &game_ = fixed_.game;
     app::EdgeDock dock_;
 };
 

@@ -6,6 +6,8 @@
 // manager), with the time the process had spent on a CPU by then; then waits
 // for the process to end and returns its exit status. The X server reports the
 // map itself, so no polling interval blurs the figure.
+#include "tests/support/xcb_reply.h"
+
 #include <xcb/xcb.h>
 
 #include <dirent.h>
@@ -20,12 +22,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <memory>
 #include <string>
 
 extern char **environ;
 
 namespace {
+
+using testsupport::owned;
 
 constexpr int TimeoutMs = 20000;
 
@@ -38,17 +41,15 @@ double nowMs()
 
 xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 {
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr), &std::free);
+    const auto reply
+        = owned(xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr));
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 bool ownedBy(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t pidAtom, pid_t pid)
 {
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr),
-        &std::free);
+    const auto reply = owned(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr));
     return reply && xcb_get_property_value_length(reply.get()) == 4
         && *static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get())) == static_cast<std::uint32_t>(pid);
 }
@@ -58,8 +59,7 @@ bool belongsTo(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t pid
 {
     if (ownedBy(connection, window, pidAtom, pid))
         return true;
-    std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
-        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr), &std::free);
+    const auto tree = owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
     if (!tree)
         return false;
     const xcb_window_t *children = xcb_query_tree_children(tree.get());

@@ -14,7 +14,6 @@ using namespace e2e;
 
 namespace {
 
-constexpr int DockedTop = 150;
 constexpr int WaitMs = 5000;
 // The slowest pace: a compositor that shows 60 frames a second still shows
 // five or more frames of every slide, however fast the program steps.
@@ -25,8 +24,6 @@ constexpr int Speed = 1;
 // leaves counts too.
 constexpr int SlideOverMs = 600;
 constexpr int RevealOverMs = 2500;
-const QString SkipTaskbar = QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR");
-const QString SkipPager = QStringLiteral("_NET_WM_STATE_SKIP_PAGER");
 
 int cellSizeOf(int sizeCode)
 {
@@ -93,12 +90,6 @@ QString frameText(const QRect &frame)
         .arg(frame.x())
         .arg(frame.y() < 0 ? "" : "+")
         .arg(frame.y());
-}
-
-bool hasNoTaskbarEntry(WindowId window)
-{
-    const QStringList state = netWmState(window);
-    return state.contains(SkipTaskbar) && state.contains(SkipPager);
 }
 
 // icewm and fluxbox draw a taskbar of their own along the bottom of the

@@ -7,7 +7,6 @@
 #include "tests/e2e/support/board_reader.h"
 #include "tests/e2e/support/ending_board.h"
 #include "tests/e2e/support/form_on_screen.h"
-#include "tests/e2e/support/tools.h"
 #include "tests/e2e/support/x11_input.h"
 #include "tests/support/board_text.h"
 
@@ -89,8 +88,7 @@ private:
         auto *shownTable = dynamic_cast<TFormTable *>(active);
         if (!named && name && name->Edit1->hasFocus()) {
             named = true;
-            e2e::runTool(QStringLiteral("xdotool"),
-                         {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), PlayerName});
+            e2e::typeText(PlayerName);
             e2e::pressKeys({QStringLiteral("Return")});
         } else if (named && !table && shownTable) {
             table = shownTable;

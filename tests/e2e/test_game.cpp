@@ -4,7 +4,6 @@
 #include "tests/e2e/support/e2e.h"
 #include "tests/e2e/support/screen_grab.h"
 #include "tests/e2e/support/swap_leftovers.h"
-#include "tests/e2e/support/tools.h"
 #include "tests/support/board_text.h"
 
 #include <QFile>
@@ -178,9 +177,7 @@ void GameTest::endTheGame(ProgramRun &run, const GameEnd &end, const ProgramHome
         return;
     }
     QVERIFY(activateWindow(end.nameDialog));
-    QVERIFY(runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
-                                                 QStringLiteral("20"), PlayerName})
-                .ok);
+    QVERIFY(typeText(PlayerName));
     QVERIFY(pressKeys({QStringLiteral("Return")}));
     const WindowId table = run.waitForWindow(TableDialogTitle);
     QVERIFY(table);

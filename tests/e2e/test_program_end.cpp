@@ -20,7 +20,6 @@ using namespace e2e;
 
 namespace {
 
-constexpr int DockedTop = 150;
 constexpr int WaitMs = 10000;
 #if defined(__SANITIZE_ADDRESS__)
 // The leak check that ends a sanitized run takes time of its own.
@@ -58,20 +57,6 @@ void storeSpeed(const ProgramHome &home, const QString &speed)
     stored.setValue(QStringLiteral("Speed"), speed);
 }
 
-QPoint rightDocked(WindowId window)
-{
-    return {screenSize().width() - outerFrame(window).width(), DockedTop};
-}
-
-// Starts the run; its main window once docked at the right edge, or 0.
-WindowId startDocked(ProgramRun &run)
-{
-    const WindowId window = run.start() ? run.waitForMainWindow() : 0;
-    const bool docked
-        = window && QTest::qWaitFor([&] { return outerFrame(window).topLeft() == rightDocked(window); }, WaitMs);
-    return docked ? window : 0;
-}
-
 // The game-over box bears the main window's title.
 WindowId waitForGameOverBox(ProgramRun &run, WindowId mainWindow)
 {
@@ -85,15 +70,6 @@ WindowId waitForGameOverBox(ProgramRun &run, WindowId mainWindow)
         QTest::qWait(50);
     }
     return 0;
-}
-
-bool closeBox(WindowId window)
-{
-    // wmctrl asks the window manager, which sends the window WM_DELETE_WINDOW
-    // just as its close button does.
-    return runTool(QStringLiteral("wmctrl"),
-                   {QStringLiteral("-i"), QStringLiteral("-c"), QStringLiteral("0x%1").arg(window, 0, 16)})
-        .ok;
 }
 
 bool xrandr(const QStringList &arguments)

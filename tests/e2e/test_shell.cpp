@@ -11,16 +11,7 @@ using namespace e2e;
 
 namespace {
 
-constexpr int DockedTop = 150;
 constexpr int WaitMs = 5000;
-const QString SkipTaskbar = QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR");
-const QString SkipPager = QStringLiteral("_NET_WM_STATE_SKIP_PAGER");
-
-// Where a window of this frame stands when docked at the right edge.
-QPoint rightDocked(WindowId window)
-{
-    return {screenSize().width() - outerFrame(window).width(), DockedTop};
-}
 
 } // namespace
 
@@ -54,8 +45,7 @@ void ShellTest::docksAtTheRightEdgeWithoutTaskbarEntry()
     QVERIFY(window);
 
     QTRY_COMPARE_WITH_TIMEOUT(outerFrame(window).topLeft(), rightDocked(window), WaitMs);
-    const QStringList state = netWmState(window);
-    QVERIFY2(state.contains(SkipTaskbar) && state.contains(SkipPager), qPrintable(state.join(", ")));
+    QVERIFY2(hasNoTaskbarEntry(window), qPrintable(netWmState(window).join(", ")));
 }
 
 void ShellTest::escHidesAndTheEdgeBringsItBackDocked_data()
@@ -75,10 +65,8 @@ void ShellTest::escHidesAndTheEdgeBringsItBackDocked()
     ProgramHome home;
     QVERIFY2(home.problem().isEmpty(), qPrintable(home.problem()));
     ProgramRun run(home);
-    QVERIFY(run.start());
-    const WindowId window = run.waitForMainWindow();
+    const WindowId window = startDocked(run);
     QVERIFY(window);
-    QTRY_COMPARE_WITH_TIMEOUT(outerFrame(window).topLeft(), rightDocked(window), WaitMs);
     const QRect docked = outerFrame(window);
 
     QVERIFY(pressKeys({QStringLiteral("Escape")}));
@@ -111,8 +99,7 @@ void ShellTest::escHidesAndTheEdgeBringsItBackDocked()
     QTRY_VERIFY_WITH_TIMEOUT(isMapped(window), WaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(outerFrame(window), docked, WaitMs);
     // A hide clears the taskbar state; the program must ask for it again.
-    const QStringList state = netWmState(window);
-    QVERIFY2(state.contains(SkipTaskbar) && state.contains(SkipPager), qPrintable(state.join(", ")));
+    QVERIFY2(hasNoTaskbarEntry(window), qPrintable(netWmState(window).join(", ")));
 }
 
 void ShellTest::secondCopyWarnsAndLeavesTheFirstAlone_data()
@@ -128,10 +115,8 @@ void ShellTest::secondCopyWarnsAndLeavesTheFirstAlone()
     ProgramHome home;
     QVERIFY2(home.problem().isEmpty(), qPrintable(home.problem()));
     ProgramRun first(home);
-    QVERIFY(first.start());
-    const WindowId window = first.waitForMainWindow();
+    const WindowId window = startDocked(first);
     QVERIFY(window);
-    QTRY_COMPARE_WITH_TIMEOUT(outerFrame(window).topLeft(), rightDocked(window), WaitMs);
     if (firstHidden) {
         QVERIFY(pressKeys({QStringLiteral("Escape")}));
         QTRY_VERIFY_WITH_TIMEOUT(!isMapped(window), WaitMs);

@@ -1,11 +1,19 @@
 // The real program's single-instance lock: a killed copy never blocks the next
 // start, and a start while a copy runs is refused without disturbing it.
-#include "tests/hardening/real_program.h"
+#include "tests/e2e/support/e2e.h"
 
 #include <QTest>
 #include <QThread>
 
-using hardening::RunningGame;
+using namespace e2e;
+
+namespace {
+
+// Generous for a sanitized build on a busy machine.
+constexpr int WaitMs = 30000;
+const QString WarningTitle = QStringLiteral("Tamblor - WARNING!");
+
+} // namespace
 
 class TestSecondCopy : public QObject {
     Q_OBJECT
@@ -17,13 +25,13 @@ private Q_SLOTS:
     void startWhileRunningIsRefused();
 
 private:
-    hardening::ProgramFolder folder_;
-    const QProcessEnvironment environment_ = QProcessEnvironment::systemEnvironment();
+    // One home for every run: they share the instance lock.
+    ProgramHome home_;
 };
 
 void TestSecondCopy::initTestCase()
 {
-    QVERIFY2(folder_.isValid(), "no copy of the built program (TAMBLOR_BIN_DIR)");
+    QVERIFY2(home_.problem().isEmpty(), qPrintable(home_.problem()));
 }
 
 void TestSecondCopy::killedCopyNeverBlocksTheNextStart_data()
@@ -42,48 +50,45 @@ void TestSecondCopy::killedCopyNeverBlocksTheNextStart()
     QFETCH(int, killAfterMs);
     QFETCH(bool, afterWindow);
 
-    RunningGame first(folder_.program(), environment_);
-    QVERIFY(first.running());
+    ProgramRun first(home_);
+    QVERIFY(first.start());
     if (afterWindow)
-        QVERIFY(!first.waitForWindow().isEmpty());
+        QVERIFY(first.waitForMainWindow(WaitMs));
     QThread::msleep(killAfterMs);
     first.kill();
-    QCOMPARE(first.exitStatus(), QProcess::CrashExit);
+    QVERIFY(!first.isRunning());
 
-    RunningGame next(folder_.program(), environment_);
-    const QString window = next.waitForWindow();
-    QVERIFY2(!window.isEmpty(), "the start after a killed copy shows no window");
-    QCOMPARE(hardening::WindowTitle(window), QStringLiteral("Tamblor"));
-    QVERIFY(hardening::CloseWindow(window));
-    QVERIFY(next.waitForExit());
-    QCOMPARE(next.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(next.exitCode(), 0);
+    ProgramRun next(home_);
+    QVERIFY(next.start());
+    const WindowId window = next.waitForMainWindow(WaitMs);
+    QVERIFY2(window, "the start after a killed copy shows no window");
+    QVERIFY(closeBox(window));
+    QCOMPARE(next.waitForExit(WaitMs), std::optional<int>(0));
 }
 
 void TestSecondCopy::startWhileRunningIsRefused()
 {
-    RunningGame first(folder_.program(), environment_);
-    const QString window = first.waitForWindow();
-    QVERIFY(!window.isEmpty());
-    const QString geometry = hardening::WindowGeometry(window);
+    ProgramRun first(home_);
+    QVERIFY(first.start());
+    const WindowId window = first.waitForMainWindow(WaitMs);
+    QVERIFY(window);
+    const std::optional<QRect> placed = clientRect(window);
+    QVERIFY(placed);
 
     for (int attempt = 0; attempt < 2; ++attempt) {
-        RunningGame second(folder_.program(), environment_);
-        const QString box = second.waitForWindow();
-        QVERIFY2(!box.isEmpty(), "a second copy shows no warning box");
-        QVERIFY2(hardening::WindowTitle(box).startsWith(QStringLiteral("Tamblor - WARNING!")),
-                 qPrintable(hardening::WindowTitle(box)));
-        QVERIFY(hardening::PressKeyIn(box, QStringLiteral("Return")));
-        QVERIFY(second.waitForExit());
-        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(second.exitCode(), 1);
+        ProgramRun second(home_);
+        QVERIFY(second.start());
+        const WindowId box = second.waitForWindow(WarningTitle, WaitMs);
+        QVERIFY2(box, "a second copy shows no warning box");
+        QVERIFY(activateWindow(box));
+        QVERIFY(pressKeys({QStringLiteral("Return")}));
+        QCOMPARE(second.waitForExit(WaitMs), std::optional<int>(1));
     }
 
-    QVERIFY(first.running());
-    QCOMPARE(hardening::WindowGeometry(window), geometry);
-    QVERIFY(hardening::CloseWindow(window));
-    QVERIFY(first.waitForExit());
-    QCOMPARE(first.exitCode(), 0);
+    QVERIFY(first.isRunning());
+    QCOMPARE(clientRect(window), placed);
+    QVERIFY(closeBox(window));
+    QCOMPARE(first.waitForExit(WaitMs), std::optional<int>(0));
 }
 
 QTEST_GUILESS_MAIN(TestSecondCopy)

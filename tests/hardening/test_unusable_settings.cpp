@@ -1,21 +1,23 @@
 // The real program with settings it can't use or can't write: it starts, runs
 // with the defaults and ends normally.
-#include "tests/hardening/real_program.h"
+#include "tests/e2e/support/e2e.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
 #include <unistd.h>
 
+using namespace e2e;
+
 namespace {
 
-const QString Company = QStringLiteral("Quennick Software");
-const QString SettingsFile = QStringLiteral("Quennick Software/Tamblor.conf");
+// Generous for a sanitized build on a busy machine.
+constexpr int WaitMs = 30000;
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -49,46 +51,46 @@ private Q_SLOTS:
     void unwritableSettingsFile();
 
 private:
-    // Starts the program with the test's settings folder, notes where its
-    // window stands, closes it and checks that it ended normally.
-    void runOnce(QString *geometry);
+    // Starts the program in the test's home, notes where its window stands,
+    // closes it and checks that it ended normally.
+    void runOnce(QRect *placed);
+    // In the test's home: the settings file, and the folder of the company
+    // that holds it.
+    QString settingsFile() const { return home_->settingsFilePath(); }
+    QString companyFolder() const { return QFileInfo(settingsFile()).path(); }
 
-    hardening::ProgramFolder folder_;
-    std::unique_ptr<QTemporaryDir> configHome_;
-    QString defaultGeometry_;
+    std::unique_ptr<ProgramHome> home_;
+    QRect defaultPlace_;
 };
 
 void TestUnusableSettings::initTestCase()
 {
-    QVERIFY2(folder_.isValid(), "no copy of the built program (TAMBLOR_BIN_DIR)");
     // The first run ever, without a settings file, shows the defaults and
     // writes them at exit.
     init();
-    runOnce(&defaultGeometry_);
+    runOnce(&defaultPlace_);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(storedSettings(configHome_->filePath(SettingsFile)), Defaults);
+    QCOMPARE(storedSettings(settingsFile()), Defaults);
 }
 
 void TestUnusableSettings::init()
 {
-    configHome_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(configHome_->isValid());
+    home_ = std::make_unique<ProgramHome>();
+    QVERIFY2(home_->problem().isEmpty(), qPrintable(home_->problem()));
 }
 
-void TestUnusableSettings::runOnce(QString *geometry)
+void TestUnusableSettings::runOnce(QRect *placed)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome_->path());
-    hardening::RunningGame game(folder_.program(), environment);
-    const QString window = game.waitForWindow();
-    QVERIFY2(!window.isEmpty(), "the program shows no window");
-    QCOMPARE(hardening::WindowTitle(window), QStringLiteral("Tamblor"));
-    *geometry = hardening::WindowGeometry(window);
-    QVERIFY(hardening::CloseWindow(window));
-    QVERIFY(game.waitForExit());
-    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(game.exitCode(), 0);
+    ProgramRun game(*home_);
+    QVERIFY(game.start());
+    const WindowId window = game.waitForMainWindow(WaitMs);
+    QVERIFY2(window, "the program shows no window");
+    const std::optional<QRect> client = clientRect(window);
+    QVERIFY(client);
+    *placed = *client;
+    QVERIFY(closeBox(window));
+    QCOMPARE(game.waitForExit(WaitMs), std::optional<int>(0));
 }
 
 void TestUnusableSettings::unusableValuesFallBackToDefaults_data()
@@ -113,62 +115,62 @@ void TestUnusableSettings::unusableValuesFallBackToDefaults_data()
 void TestUnusableSettings::unusableValuesFallBackToDefaults()
 {
     QFETCH(QByteArray, contents);
-    QVERIFY(QDir(configHome_->path()).mkdir(Company));
-    const QString path = configHome_->filePath(SettingsFile);
+    QVERIFY(QDir().mkpath(companyFolder()));
+    const QString path = settingsFile();
     QVERIFY(writeFile(path, contents));
 
-    QString geometry;
-    runOnce(&geometry);
+    QRect placed;
+    runOnce(&placed);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(geometry, defaultGeometry_);
+    QCOMPARE(placed, defaultPlace_);
     QCOMPARE(storedSettings(path), Defaults);
 }
 
 // The counterpart that shows the file above is the one the program reads.
 void TestUnusableSettings::usableValuesApply()
 {
-    QVERIFY(QDir(configHome_->path()).mkdir(Company));
-    const QString path = configHome_->filePath(SettingsFile);
+    QVERIFY(QDir().mkpath(companyFolder()));
+    const QString path = settingsFile();
     QVERIFY(writeFile(path, "[General]\nOrient=1\nSize=3\nSpeed=5\n"));
 
-    QString geometry;
-    runOnce(&geometry);
+    QRect placed;
+    runOnce(&placed);
     if (QTest::currentTestFailed())
         return;
-    QVERIFY2(geometry != defaultGeometry_, qPrintable(geometry));
+    QVERIFY(placed != defaultPlace_);
     // Docked left: only the frame's border lies left of the client area.
-    QVERIFY2(geometry.section(u',', 0, 0).toInt() < 20, qPrintable(geometry));
+    QVERIFY2(placed.x() < 20, qPrintable(QString::number(placed.x())));
     QCOMPARE(storedSettings(path), QStringLiteral("1 3 5"));
 }
 
 void TestUnusableSettings::unwritableSettingsFile_data()
 {
-    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<bool>("inPlaceOfFile"); // the obstacle stands where the file goes, or its folder
     QTest::addColumn<bool>("isFolder");
-    QTest::newRow("settings folder is a file") << Company << false;
-    QTest::newRow("settings file is a folder") << SettingsFile << true;
-    QTest::newRow("read-only settings folder") << Company << true;
+    QTest::newRow("settings folder is a file") << false << false;
+    QTest::newRow("settings file is a folder") << true << true;
+    QTest::newRow("read-only settings folder") << false << true;
 }
 
 void TestUnusableSettings::unwritableSettingsFile()
 {
-    QFETCH(QString, obstacle);
+    QFETCH(bool, inPlaceOfFile);
     QFETCH(bool, isFolder);
     const bool readOnly = QTest::currentDataTag() == QByteArray("read-only settings folder");
     if (readOnly && geteuid() == 0)
         QSKIP("root writes into read-only folders");
 
-    const QString path = configHome_->filePath(obstacle);
+    const QString path = inPlaceOfFile ? settingsFile() : companyFolder();
     QVERIFY(isFolder ? QDir().mkpath(path) : writeFile(path, "in the way\n"));
     if (readOnly)
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner));
 
-    QString geometry;
-    runOnce(&geometry);
+    QRect placed;
+    runOnce(&placed);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(geometry, defaultGeometry_);
+    QCOMPARE(placed, defaultPlace_);
     const QFileInfo after(path);
     QCOMPARE(after.isDir(), isFolder);
     if (isFolder)

@@ -9,12 +9,11 @@
 // platform, find that second and move.
 #include "board/generation.h"
 #include "platform/fake/recording_platform.h"
-#include "play/game.h"
 #include "scores/score_file.h"
 #include "tests/e2e/support/e2e.h"
 #include "tests/e2e/support/screen_grab.h"
-#include "tests/e2e/support/tools.h"
 #include "tests/support/board_text.h"
+#include "tests/support/fixed_clock_game.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -55,25 +54,9 @@ private:
     int sleeps_ = 0;
 };
 
-class NoTable : public play::ScoreGate {
-public:
-    int TenthScore() const override { return 0; }
-    void SetPendingScore(int) override {}
-};
-
 // One game on the recording platform with the clock stopped at a second.
-struct Rehearsal {
-    explicit Rehearsal(qint64 second)
-        : random([second] { return second; })
-    {
-        game.CreateCellButtons();
-        game.new1Click();
-    }
-    BoundedPlatform platform;
-    play::GameState state;
-    NoTable scores;
-    board::RandomSource random;
-    play::Game game{state, platform, scores, random};
+struct Rehearsal : testsupport::FixedClockGameOn<BoundedPlatform> {
+    explicit Rehearsal(qint64 second) : FixedClockGameOn(second) { game.new1Click(); }
 };
 
 struct EndingGame {
@@ -217,9 +200,7 @@ void PackageGameTest::playToTheEnd(const QString &player)
     WindowId nameDialog = 0;
     QTRY_VERIFY_WITH_TIMEOUT((nameDialog = findWindows(NameDialogTitle, run.processId()).value(0)) != 0, 30000);
     QVERIFY(activateWindow(nameDialog));
-    QVERIFY(runTool(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"),
-                                                 QStringLiteral("20"), player})
-                .ok);
+    QVERIFY(typeText(player));
     QVERIFY(pressKeys({QStringLiteral("Return")}));
     WindowId table = 0;
     QTRY_VERIFY_WITH_TIMEOUT((table = findWindows(TableDialogTitle, run.processId()).value(0)) != 0, WaitMs);

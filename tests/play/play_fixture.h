@@ -1,40 +1,22 @@
-// A game on the recording platform with a fixed clock and a scripted score table.
+// A game on the recording platform with a fixed clock and a stub table of scores.
 #pragma once
 
-#include "board/random_source.h"
 #include "platform/fake/recording_platform.h"
-#include "play/game.h"
-#include "play/game_state.h"
+#include "tests/support/fixed_clock_game.h"
 
 #include <QMetaType>
 #include <QStringList>
 
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace playtest {
 
-class ScriptedScores : public play::ScoreGate {
-public:
-    int tenth = 0;
-    std::optional<int> pending;
-
-    int TenthScore() const override { return tenth; }
-    void SetPendingScore(int score) override { pending = score; }
-};
-
 // The second that every seeding of the fixture's random source reads.
 inline constexpr std::int64_t FixedSecond = 1000;
 
-struct PlayFixture {
-    platform::RecordingPlatform platform;
-    play::GameState state;
-    ScriptedScores scores;
-    board::RandomSource random{[] { return FixedSecond; }};
-    play::Game game{state, platform, scores, random};
-
-    PlayFixture() { game.CreateCellButtons(); }
+struct PlayFixture : testsupport::FixedClockGameOn<platform::RecordingPlatform> {
+    PlayFixture() : FixedClockGameOn(FixedSecond) {}
 
     // A started game on this board with input on and a clean call log.
     void start(const QStringList &rows);

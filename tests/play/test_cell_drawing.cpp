@@ -57,7 +57,7 @@ void TestCellDrawing::createsButtonsRowByRow()
     platform::RecordingPlatform platform;
     play::GameState state;
     state.cellSize = cellSize;
-    ScriptedScores scores;
+    testsupport::StubScores scores;
     board::RandomSource random;
     play::Game game(state, platform, scores, random);
 
@@ -182,7 +182,7 @@ void TestCellDrawing::layOutBeforeTheButtonsExist()
 {
     platform::RecordingPlatform platform;
     play::GameState state;
-    ScriptedScores scores;
+    testsupport::StubScores scores;
     board::RandomSource random;
     play::Game game(state, platform, scores, random);
     state.cellSize = 20;

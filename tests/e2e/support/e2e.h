@@ -21,6 +21,7 @@
 
 #include "board_reader.h"
 #include "client_list_watch.h"
+#include "docked_window.h"
 #include "main_window_layout.h"
 #include "program_run.h"
 #include "screenshot.h"

@@ -4,6 +4,7 @@
 #include "screen_grab.h"
 
 #include "xcb_display.h"
+#include "tests/support/xcb_reply.h"
 
 #include <QElapsedTimer>
 #include <QPainter>
@@ -34,8 +35,7 @@ QImage imageFrom(xcb_get_image_cookie_t cookie, const QRect &area)
     const XcbDisplay display = xcbDisplay();
     // An error fetched with the reply stays out of the connection's event queue.
     xcb_generic_error_t *error = nullptr;
-    const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
-        xcb_get_image_reply(display.connection, cookie, &error), &std::free);
+    const auto reply = testsupport::owned(xcb_get_image_reply(display.connection, cookie, &error));
     std::free(error);
     const int bytes = area.width() * area.height() * 4;
     if (!reply || (reply->depth != 24 && reply->depth != 32) || xcb_get_image_data_length(reply.get()) != bytes)

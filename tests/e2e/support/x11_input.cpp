@@ -5,11 +5,10 @@
 #include "tools.h"
 #include "wayland_pointer.h"
 #include "xcb_display.h"
+#include "tests/support/xcb_reply.h"
 
 #include <QElapsedTimer>
 #include <QThread>
-
-#include <cstdlib>
 
 namespace e2e {
 
@@ -44,11 +43,9 @@ QPoint xServerPointer()
     const XcbDisplay x = xcbDisplay();
     if (!x.connection)
         return {};
-    xcb_query_pointer_reply_t *reply =
-        xcb_query_pointer_reply(x.connection, xcb_query_pointer(x.connection, x.screen->root), nullptr);
-    const QPoint position = reply ? QPoint(reply->root_x, reply->root_y) : QPoint();
-    std::free(reply);
-    return position;
+    const auto reply = testsupport::owned(
+        xcb_query_pointer_reply(x.connection, xcb_query_pointer(x.connection, x.screen->root), nullptr));
+    return reply ? QPoint(reply->root_x, reply->root_y) : QPoint();
 }
 
 bool overAnX11Window(QPoint screenPosition)
@@ -78,6 +75,11 @@ bool pressKeys(const QStringList &keys)
 {
     // A short gap lets a menu that a key opens take the keyboard before the next key.
     return xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")} + keys);
+}
+
+bool typeText(const QString &text)
+{
+    return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
 }
 
 // xdotool's own --sync waits forever when the pointer is already there, so

@@ -12,6 +12,8 @@ namespace e2e {
 // Key names as xdotool knows them: "Escape", "F2", "alt+g", "Return".
 // Each key is pressed and released in turn.
 bool pressKeys(const QStringList &keys);
+// Types the text key by key, as a person does, into the focused window.
+bool typeText(const QString &text);
 
 // Puts the pointer there at once: the X server moves it as a program asks
 // (a warp), not as a device moves it.

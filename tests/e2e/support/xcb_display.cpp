@@ -2,23 +2,12 @@
 // costs about one round trip however many windows there are.
 #include "xcb_display.h"
 
-#include <cstdlib>
-#include <memory>
+#include "tests/support/xcb_reply.h"
+
 
 namespace e2e {
 
-namespace {
-
-template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply>
-ReplyPtr<Reply> owned(Reply *reply)
-{
-    return ReplyPtr<Reply>(reply, &std::free);
-}
-
-} // namespace
+using testsupport::owned;
 
 XcbDisplay xcbDisplay()
 {
