@@ -51,7 +51,8 @@ public:
     void small1Click();
     void medium1Click();
     void large1Click();
-    void SpeedClick(int speed); // x11Click .. x51Click
+    // Speed > "x1" to "x5", the five speed commands in one: speed 1 to 5.
+    void SpeedClick(int speed);
     void RightSide1Click();
     void Contents1Click();
     void www1Click();

@@ -20,7 +20,8 @@ struct MainMenu {
     QAction *small1 = nullptr;
     QAction *medium1 = nullptr;
     QAction *large1 = nullptr;
-    std::array<QAction *, 5> speeds{}; // x11 .. x51
+    // The Speed menu's items "x1" to "x5", named x11 to x51, slowest first.
+    std::array<QAction *, 5> speeds{};
     QAction *RightSide1 = nullptr;
     QAction *LeftSide1 = nullptr;
     QAction *Contents1 = nullptr;

@@ -193,7 +193,7 @@ private Q_SLOTS:
 private:
     // Starts the program and checks it docked without a taskbar entry; the
     // board is dealt when a game is wanted.
-    void startDocked(DockedProgram &program, DockSide side, int sizeCode);
+    void startCheckedDocked(DockedProgram &program, DockSide side, int sizeCode);
     void hideWatched(DockedProgram &program, DockSide side, int step);
     void revealWatched(DockedProgram &program, DockSide side, int step);
 };
@@ -206,7 +206,7 @@ void DesktopTest::init()
     QVERIFY(moveMouse({screen.width() / 2, screen.height() / 2}));
 }
 
-void DesktopTest::startDocked(DockedProgram &program, DockSide side, int sizeCode)
+void DesktopTest::startCheckedDocked(DockedProgram &program, DockSide side, int sizeCode)
 {
     QVERIFY2(program.home.problem().isEmpty(), qPrintable(program.home.problem()));
     storeSettings(program.home, side, sizeCode);
@@ -294,7 +294,7 @@ void DesktopTest::slidesSeenOnTheScreenAndBackDocked()
     QFETCH(int, sizeCode);
     const DockSide side = leftSide ? DockSide::Left : DockSide::Right;
     DockedProgram program;
-    startDocked(program, side, sizeCode);
+    startCheckedDocked(program, side, sizeCode);
     if (QTest::currentTestFailed())
         return;
     hideWatched(program, side, hideStep(sizeCode));
@@ -306,7 +306,7 @@ void DesktopTest::slidesSeenOnTheScreenAndBackDocked()
 void DesktopTest::movesPlayedFromTheScreenAfterHidesAndReveals()
 {
     DockedProgram program;
-    startDocked(program, DockSide::Right, 2);
+    startCheckedDocked(program, DockSide::Right, 2);
     if (QTest::currentTestFailed())
         return;
     for (int cycle = 0; cycle < 3; ++cycle) {

@@ -273,7 +273,7 @@ void ProgramEndTest::exitOrCloseBoxEndsAtOnceWhateverIsOpen()
         QVERIFY(activateWindow(window));
         QVERIFY(pressKeys({QStringLiteral("alt+g"), QStringLiteral("x")}));
     } else {
-        QVERIFY(closeBox(window));
+        QVERIFY(requestClose(window));
     }
     QElapsedTimer ending;
     ending.start();
@@ -314,7 +314,7 @@ void ProgramEndTest::closeBoxKeepsTheScoreOfAnOpenNameDialog()
         QVERIFY(pressKeys(typed));
     }
 
-    QVERIFY(closeBox(window));
+    QVERIFY(requestClose(window));
     QCOMPARE(run.waitForExit(WaitMs), std::optional<int>(0));
     QFile file(home.scoreFilePath());
     QVERIFY(file.open(QIODevice::ReadOnly));

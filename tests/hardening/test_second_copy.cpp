@@ -62,7 +62,7 @@ void TestSecondCopy::killedCopyNeverBlocksTheNextStart()
     QVERIFY(next.start());
     const WindowId window = next.waitForMainWindow(WaitMs);
     QVERIFY2(window, "the start after a killed copy shows no window");
-    QVERIFY(closeBox(window));
+    QVERIFY(requestClose(window));
     QCOMPARE(next.waitForExit(WaitMs), std::optional<int>(0));
 }
 
@@ -87,7 +87,7 @@ void TestSecondCopy::startWhileRunningIsRefused()
 
     QVERIFY(first.isRunning());
     QCOMPARE(clientRect(window), placed);
-    QVERIFY(closeBox(window));
+    QVERIFY(requestClose(window));
     QCOMPARE(first.waitForExit(WaitMs), std::optional<int>(0));
 }
 

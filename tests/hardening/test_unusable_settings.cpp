@@ -89,7 +89,7 @@ void TestUnusableSettings::runOnce(QRect *placed)
     const std::optional<QRect> client = clientRect(window);
     QVERIFY(client);
     *placed = *client;
-    QVERIFY(closeBox(window));
+    QVERIFY(requestClose(window));
     QCOMPARE(game.waitForExit(WaitMs), std::optional<int>(0));
 }
 

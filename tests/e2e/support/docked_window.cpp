@@ -27,7 +27,7 @@ bool hasNoTaskbarEntry(WindowId window)
         && state.contains(QStringLiteral("_NET_WM_STATE_SKIP_PAGER"));
 }
 
-bool closeBox(WindowId window)
+bool requestClose(WindowId window)
 {
     return runTool(QStringLiteral("wmctrl"),
                    {QStringLiteral("-i"), QStringLiteral("-c"), QStringLiteral("0x%1").arg(window, 0, 16)})

@@ -1,4 +1,4 @@
-// The program's main window at its screen edge: where it docks, waiting for it there, its taskbar state, its close box.
+// The program's main window at its screen edge: where it docks, waiting for it there, its taskbar state, closing it.
 #pragma once
 
 #include "program_run.h"
@@ -22,6 +22,6 @@ bool hasNoTaskbarEntry(WindowId window);
 
 // Asks the window manager to close the window, which then sends it
 // WM_DELETE_WINDOW just as its close box does.
-bool closeBox(WindowId window);
+bool requestClose(WindowId window);
 
 } // namespace e2e
