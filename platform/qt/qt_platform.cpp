@@ -221,31 +221,33 @@ void QtPlatform::hideWindow()
 }
 
 // Where no picture can be taken (off X11), the window slides itself. The
-// slide's first frame stands where the window stood (or wholly beyond the
-// edge), so the time that taking the picture takes is taken back from the
-// pauses without anyone seeing a frame cut short.
+// animation's clock starts once the picture stands where the window stood:
+// setting the picture up cuts no frame's pause short, so none of the first
+// frames is drawn over the one before before the screen has shown it.
 void QtPlatform::beginWindowSlide()
 {
-    pacer_.beginAnimation();
     settleHandOver();
     const Rect bounds = windowBounds();
     const FrameExtents extents = frame();
     pictureSlides_ = slidePicture_->take(window_, bounds, {extents.left, extents.top});
-    if (!pictureSlides_)
-        return;
-    slideBounds_ = bounds;
-    shownAfterSlide_ = window_->isVisible();
-    if (shownAfterSlide_) {
-        slidePicture_->coverWindow({bounds.left, bounds.top});
-        // Without a compositor the X server draws every frame as it is asked
-        // for: waiting for the manager to take the frame away is taken back
-        // like drawing time.
-        if (slidePicture_->coverCompositor() == x11::Compositor::None)
-            pacer_.takeBackWaitsInFull();
-        windowStaysUncovered_ = true;
-        if (slidePicture_->windowCovered())
-            leaveToPicture();
+    bool coveredWithoutCompositor = false;
+    if (pictureSlides_) {
+        slideBounds_ = bounds;
+        shownAfterSlide_ = window_->isVisible();
+        if (shownAfterSlide_) {
+            slidePicture_->coverWindow({bounds.left, bounds.top});
+            coveredWithoutCompositor = slidePicture_->coverCompositor() == x11::Compositor::None;
+            pictureAwaitsCover_ = true;
+            if (slidePicture_->windowCovered())
+                leaveToPicture();
+        }
     }
+    pacer_.beginAnimation();
+    // Without a compositor the X server draws every frame as it is asked
+    // for: waiting for the manager to take the frame away is taken back like
+    // drawing time.
+    if (coveredWithoutCompositor)
+        pacer_.takeBackWaitsInFull();
 }
 
 // A window without opacity shows nothing of itself or of a compositor's
@@ -255,7 +257,7 @@ void QtPlatform::beginWindowSlide()
 // longer than its pause.
 void QtPlatform::leaveToPicture()
 {
-    if (!std::exchange(windowStaysUncovered_, false))
+    if (!std::exchange(pictureAwaitsCover_, false))
         return;
     slidePicture_->waitUntilWindowCovered();
     window_->setWindowOpacity(0);
@@ -282,7 +284,7 @@ void QtPlatform::endWindowSlide()
     if (!pictureSlides_)
         return;
     pictureSlides_ = false;
-    windowStaysUncovered_ = false;
+    pictureAwaitsCover_ = false;
     frameMayShow_ = false;
     if (shownAfterSlide_) {
         handOverWhereSlideEnded();
@@ -399,6 +401,8 @@ void QtPlatform::bringToForeground()
         foregroundAfterHandOver_ = true;
         return;
     }
+    if (bringToFrontForThePlayer(window_))
+        return;
     window_->raise();
     window_->activateWindow();
 }

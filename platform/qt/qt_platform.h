@@ -117,8 +117,8 @@ private:
     std::unique_ptr<SlidePicture> slidePicture_;
     bool pictureSlides_ = false;
     bool shownAfterSlide_ = false;
-    // The picture covers the window, which goes once the screen shows that.
-    bool windowStaysUncovered_ = false;
+    // The picture is put over the window, which goes once the screen shows it there.
+    bool pictureAwaitsCover_ = false;
     // The window was hidden as the picture covered it; its frame may still be on the screen.
     bool frameMayShow_ = false;
     Rect slideBounds_;

@@ -399,15 +399,15 @@ void SlidePicture::raise()
     xcb_flush(connection_);
 }
 
-// Managers raise a window they map above all others, unmanaged ones too,
-// unless it asks to be kept below the others; it stops asking once the
-// picture leaves.
+// Managers raise a window they map above all others, unmanaged ones too: the
+// picture is raised again until it leaves. The window itself takes its
+// place in the stack as any window shown by the player does, above the
+// others, where the clicks that pass through the picture reach it.
 void SlidePicture::stayAbove(QWidget *window)
 {
     if (!shown_)
         return;
     shownWindow_ = window;
-    keepBelowOtherWindows(window, true);
     handedOverFor_.invalidate();
     overShownWindow_.start(RaiseAgainMs);
 }
@@ -423,10 +423,7 @@ void SlidePicture::hideOverShownWindow()
 void SlidePicture::hide()
 {
     overShownWindow_.stop();
-    if (shownWindow_) {
-        keepBelowOtherWindows(shownWindow_, false);
-        shownWindow_.clear();
-    }
+    shownWindow_.clear();
     if (!shown_)
         return;
     park();

@@ -16,9 +16,10 @@ namespace platform {
 // off X11.
 void skipTaskbarAndPager(QWidget *window);
 
-// Asks the window manager to keep the window below every other window it
-// manages (_NET_WM_STATE_BELOW), or no more. Does nothing off X11.
-void keepBelowOtherWindows(QWidget *window, bool below);
+// Raises the window above every other and makes it the active one, asked as
+// the player's own request, which managers grant however recently another
+// window was used; false where no window manager takes such requests.
+bool bringToFrontForThePlayer(QWidget *window);
 
 // The widths of the frame that the window manager draws around the window,
 // as it announces them in _NET_FRAME_EXTENTS; nothing off X11 or before the
