@@ -18,7 +18,7 @@ class QFrame;
 class QLabel;
 class QStatusBar;
 
-class TForm1 : public QMainWindow, public play::ScoreGate {
+class TForm1 : public QMainWindow, public play::ScoreGate, private platform::PlatformEvents {
     Q_OBJECT
 
 public:
@@ -51,7 +51,7 @@ public:
     void small1Click();
     void medium1Click();
     void large1Click();
-    void SpeedClick(int speed); // x11Click .. x51Click
+    void SpeedClick(int speed); // the items x1 .. x5
     void RightSide1Click();
     void Contents1Click();
     void www1Click();
@@ -67,6 +67,14 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // What the window system tells the program.
+    void cellPressed() override;
+    void cellReleased() override;
+    void cellEscapePressed() override;
+    void revealZoneTouched() override;
+    void pointerMoved() override;
+    void windowHandedOver() override;
+
     // The Qt layer, keeping the score panel's spoken name beside its text
     // ("Score: 30" where the panel shows only "30"), and opening no box or
     // dialog once the program is ending.

@@ -4,13 +4,13 @@
 
 #include "event_wait.h"
 #include "held_input.h"
-#include "x11_compositor_catch_up.h"
-#include "x11_connection.h"
-#include "x11_pointer_move_watch.h"
-#include "x11_reveal_zone.h"
-#include "x11_slide_picture.h"
-#include "x11_sync_request_answer.h"
-#include "x11_window_state.h"
+#include "x11/compositor_catch_up.h"
+#include "x11/connection.h"
+#include "x11/pointer_move_watch.h"
+#include "x11/reveal_zone.h"
+#include "x11/slide_picture.h"
+#include "x11/sync_request_answer.h"
+#include "x11/window_state.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -69,19 +69,16 @@ QtPlatform::QtPlatform(QWidget *window, QWidget *menuBar, QWidget *boardArea, QW
     , compositorCatchUp_(std::make_unique<CompositorCatchUp>(window))
     , heldInput_(std::make_unique<HeldInput>(window))
 {
+    cellHandlers_ = {[this] { tell(&PlatformEvents::cellPressed); }, [this] { tell(&PlatformEvents::cellReleased); },
+                     [this] { tell(&PlatformEvents::cellEscapePressed); }};
+    keepOffTaskbarAndPager(window);
+    // A modal dialog would swallow the close box's request.
+    honourCloseWhileBlocked(window);
+    revealZone_->setTouchedHandler([this] { tell(&PlatformEvents::revealZoneTouched); });
+    pointerMoves_->setMovedHandler([this] { tell(&PlatformEvents::pointerMoved); });
 }
 
 QtPlatform::~QtPlatform() = default;
-
-void QtPlatform::setRevealZoneHandler(std::function<void()> touched)
-{
-    revealZone_->setTouchedHandler(std::move(touched));
-}
-
-void QtPlatform::setPointerMovedHandler(std::function<void()> moved)
-{
-    pointerMoves_->setMovedHandler(std::move(moved));
-}
 
 ButtonId QtPlatform::createCellButton(const Rect &geometry)
 {
@@ -281,8 +278,11 @@ void QtPlatform::waitUntilFrameGone()
 
 void QtPlatform::endWindowSlide()
 {
-    if (!pictureSlides_)
+    if (!pictureSlides_) {
+        if (window_->isVisible())
+            tell(&PlatformEvents::windowHandedOver);
         return;
+    }
     pictureSlides_ = false;
     pictureAwaitsCover_ = false;
     frameMayShow_ = false;
@@ -320,9 +320,8 @@ void QtPlatform::handOverWhereSlideEnded()
                          flushWindowSystem();
                          slidePicture_->takeBackClientArea(window_);
                          slidePicture_->hideOverShownWindow();
+                         tell(&PlatformEvents::windowHandedOver);
                          heldInput_->release();
-                         if (std::exchange(foregroundAfterHandOver_, false))
-                             bringToForeground();
                      }});
     handOver_.start(std::move(steps));
 }
@@ -397,10 +396,6 @@ bool QtPlatform::watchNextPointerMove()
 
 void QtPlatform::bringToForeground()
 {
-    if (handOver_.running()) {
-        foregroundAfterHandOver_ = true;
-        return;
-    }
     if (bringToFrontForThePlayer(window_))
         return;
     window_->raise();

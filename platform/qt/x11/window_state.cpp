@@ -1,9 +1,10 @@
 // EWMH state, frame and position of the main window, and X11 events, through
 // xcb, which Qt's X11 support already uses.
-#include "x11_window_state.h"
-#include "x11_connection.h"
+#include "window_state.h"
+#include "connection.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
@@ -86,16 +87,37 @@ void addNetWmState(xcb_connection_t *connection, QWidget *window, xcb_atom_t wmS
     askWindowManager(connection, windowId, wmState, {Add, first, second, FromApplication});
 }
 
+// A hide clears the taskbar state: it is asked for as the window is shown,
+// before it is mapped, every time.
+class TaskbarStateKeeper : public QObject {
+public:
+    explicit TaskbarStateKeeper(QWidget *window) : QObject(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            skipTaskbarAndPager(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    static void skipTaskbarAndPager(QWidget *window)
+    {
+        xcb_connection_t *connection = x11::connection();
+        if (!connection)
+            return;
+        const auto [wmState, skipTaskbar, skipPager] = x11::atoms<3>(
+            connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+        addNetWmState(connection, window, wmState, skipTaskbar, skipPager);
+    }
+};
+
 } // namespace
 
-void skipTaskbarAndPager(QWidget *window)
+void keepOffTaskbarAndPager(QWidget *window)
 {
-    xcb_connection_t *connection = x11::connection();
-    if (!connection || !window)
-        return;
-    const auto [wmState, skipTaskbar, skipPager] =
-        x11::atoms<3>(connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
-    addNetWmState(connection, window, wmState, skipTaskbar, skipPager);
+    if (window)
+        new TaskbarStateKeeper(window);
 }
 
 // The pointer that touched the screen edge is the player's own doing, but it

@@ -1,7 +1,7 @@
 // The reveal strip as an X window that takes no part in what the screen shows.
-#include "x11_reveal_zone.h"
+#include "reveal_zone.h"
 
-#include "x11_connection.h"
+#include "connection.h"
 
 #include <QCoreApplication>
 #include <QTimer>
