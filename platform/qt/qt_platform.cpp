@@ -32,6 +32,8 @@ namespace platform {
 
 namespace {
 
+constexpr int ActivationAskedAgainMs = 250;
+
 QString toQString(const std::string &text)
 {
     return QString::fromStdString(text);
@@ -394,7 +396,18 @@ bool QtPlatform::watchNextPointerMove()
     return pointerMoves_->watchNextMove();
 }
 
+// A manager still busy with the window it just mapped may let the request
+// pass unanswered: it is made once more when the window isn't active soon after.
 void QtPlatform::bringToForeground()
+{
+    askToBeInFront();
+    QTimer::singleShot(ActivationAskedAgainMs, window_, [this] {
+        if (window_->isVisible() && !window_->isActiveWindow())
+            askToBeInFront();
+    });
+}
+
+void QtPlatform::askToBeInFront()
 {
     if (bringToFrontForThePlayer(window_))
         return;

@@ -85,6 +85,7 @@ private:
     FrameExtents frame() const;
     // Moves the window itself, its client area placed by the known frame.
     void placeWindow(const Rect &bounds);
+    void askToBeInFront();
     void handOverWhereSlideEnded();
     void settleHandOver();
     std::vector<WaitStep> framingSteps();

@@ -453,11 +453,15 @@ void DesktopTest::revealsOverAnotherProgramAreInFrontAndTakeAMoveAtOnce()
         const bool otherActive = reveal % 2 == 0;
         if (otherActive)
             QVERIFY2(activateWindow(other.window()), tries.constData());
-        // Nothing of the program at the edge: the other window as it draws itself.
-        const Screenshot edge = grabUntil(edgeBand(program.docked),
-                                          [](const Screenshot &shot) { return showsOnly(shot, OtherProgramColour); },
-                                          1000);
-        QVERIFY2(!edge.isNull(), (tries + " hidden: the edge shows more than the other program").constData());
+        // Nothing of the program at the edge: the other window as it draws
+        // itself. Xwayland has no picture of the screen that its compositor
+        // shows (the program's strip there is drawn fully transparent).
+        if (!qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {
+            const Screenshot edge = grabUntil(
+                edgeBand(program.docked), [](const Screenshot &shot) { return showsOnly(shot, OtherProgramColour); },
+                1000);
+            QVERIFY2(!edge.isNull(), (tries + " hidden: the edge shows more than the other program").constData());
+        }
 
         QVERIFY(moveMouse(revealPoint(program.docked, DockSide::Right)));
         QTRY_VERIFY2_WITH_TIMEOUT(isMapped(program.window)
