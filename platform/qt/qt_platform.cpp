@@ -407,12 +407,14 @@ void QtPlatform::bringToForeground()
     });
 }
 
+// Qt's own raise also brings the manager's answer that tells Qt where the
+// window shown again stands: without it Qt kept the place it had before the
+// map, and the board's origin with it.
 void QtPlatform::askToBeInFront()
 {
-    if (bringToFrontForThePlayer(window_))
-        return;
     window_->raise();
-    window_->activateWindow();
+    if (!bringToFrontForThePlayer(window_))
+        window_->activateWindow();
 }
 
 // What Qt would paint on its next pass of the event loop, painted now. Each
