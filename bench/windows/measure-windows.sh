@@ -26,10 +26,9 @@ cp "$build"/tamblor.exe "$build"/scores.dat "$build"/readme.htm "$build"/bench/b
 wineboot -i >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
-# A wineserver and a desktop that stay up between runs, as on a running system.
+# A wineserver that stays up between runs; each run opens the virtual desktop
+# afresh, which closes again with the last program on it.
 wineserver -p 2>/dev/null || true
-wine explorer /desktop=Default,1024x768 >/dev/null 2>&1 &
-until xdotool search --name 'Wine desktop' >/dev/null 2>&1; do sleep 0.05; done
 
 echo "tamblor.exe: $(stat -c %s "$build/tamblor.exe") bytes; bare_window.exe: $(stat -c %s "$build/bench/bare_window.exe") bytes"
 
@@ -47,12 +46,13 @@ start_time() {
   echo $(((end - start) / 1000000))
   kill "$pid"
   wait "$pid" 2>/dev/null || true
-  while xdotool search --onlyvisible --name "^$name\$" >/dev/null 2>&1; do sleep 0.05; done
+  while xdotool search --name 'Wine desktop' >/dev/null 2>&1; do sleep 0.05; done
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
 program=() bare=()
+((runs > 0)) || { echo "RUNS must be at least 1" >&2; exit 2; }
 for ((i = 0; i < runs; ++i)); do
   bare+=("$(start_time bare_window.exe Bare)")
   program+=("$(start_time tamblor.exe Tamblor)")
@@ -62,25 +62,29 @@ bare_median=$(printf '%s\n' "${bare[@]}" | median)
 echo "start to window shown, median of $runs: tamblor.exe ${program_median} ms, bare window ${bare_median} ms," \
      "ratio $(awk -v a="$program_median" -v b="$bare_median" 'BEGIN {printf "%.3f", a / b}')"
 
-# Idle: a game on the board, the window shown, nothing touched.
+# Idle: a game on the board, the window shown, nothing touched. IDLE_FLOOR=1
+# measures the bare window instead, for what Wine's own processes cost.
+idle_exe=tamblor.exe idle_name=Tamblor
+[[ -n ${IDLE_FLOOR:-} ]] && idle_exe=bare_window.exe idle_name=Bare
 cd "$folder"
-wine tamblor.exe >/dev/null 2>&1 &
+wine "$idle_exe" >/dev/null 2>&1 &
 program_pid=$!
 cd - >/dev/null
-until xdotool search --onlyvisible --name '^Tamblor$' >/dev/null 2>&1; do sleep 0.05; done
+until xdotool search --onlyvisible --name "^$idle_name\$" >/dev/null 2>&1; do sleep 0.05; done
+# A click on the caption gives the window the keyboard; then a deal, and time to settle.
 xdotool search --name 'Wine desktop' | head -1 | xargs xdotool windowfocus
-xdotool key F2
+xdotool mousemove 818 158 click 1 key F2 mousemove 400 400
 sleep 2
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-# This prefix's wineserver works in a folder named after the prefix's device and inode.
-server_dir=$(printf '/tmp/.wine-%d/server-%x-%x' "$(id -u)" "$(stat -c %d "$WINEPREFIX")" "$(stat -c %i "$WINEPREFIX")")
+# This prefix's wineserver: the one started with this WINEPREFIX.
+server_pid=
 for pid in $(pgrep -x wineserver64; pgrep -x wineserver); do
-  [[ $(readlink "/proc/$pid/cwd") == "$server_dir" ]] && server_pid=$pid
+  tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && server_pid=$pid
 done
 hz=$(getconf CLK_TCK)
 p0=$(ticks "$program_pid") s0=$(ticks "$server_pid")
 sleep "$idle_seconds"
 p1=$(ticks "$program_pid") s1=$(ticks "$server_pid")
-awk -v p=$((p1 - p0)) -v s=$((s1 - s0)) -v hz="$hz" -v t="$idle_seconds" 'BEGIN {
-  printf "idle over %d s with a game on the board: tamblor.exe %.3f %% CPU, wineserver %.3f %% CPU\n",
-         t, 100 * p / hz / t, 100 * s / hz / t }'
+awk -v exe="$idle_exe" -v p=$((p1 - p0)) -v s=$((s1 - s0)) -v hz="$hz" -v t="$idle_seconds" 'BEGIN {
+  printf "idle over %d s with a game on the board: %s %.3f %% CPU, wineserver %.3f %% CPU\n",
+         t, exe, 100 * p / hz / t, 100 * s / hz / t }'
