@@ -186,6 +186,9 @@ LRESULT TForm1::Message(UINT message, WPARAM wParam, LPARAM lParam)
         if (wParam)
             game_->FormShow();
         break;
+    case WM_DISPLAYCHANGE:
+        ScreenChanged();
+        return 0;
     case WM_DPICHANGED:
         DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT *>(lParam));
         return 0;
@@ -342,6 +345,17 @@ void TForm1::Timer1Timer()
     game_->RedrawBoard();
     if (dock_->PaceOfTicks() == app::EdgeDock::TickPace::Stopped)
         KillTimer(window_, Timer1);
+}
+
+// The screen has a new width: a shown window docks at the new edge, and a
+// hidden one waits beyond it, so the window is never lost off the screen.
+void TForm1::ScreenChanged()
+{
+    const int width = platform_->screenWidth();
+    if (width > 0 && width != GameState.screenWidth) {
+        dock_->ScreenWidthChanged(width);
+        StartTimer();
+    }
 }
 
 // The window moved to a monitor of another resolution: fonts and layout follow.

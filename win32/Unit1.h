@@ -52,6 +52,7 @@ private:
     void Timer1Timer();
     void StartTimer();
     void ConfirmName(const std::string &name);
+    void ScreenChanged();
     void DpiChanged(int dpi, const RECT &suggested);
 
     HWND applicationWindow_;
