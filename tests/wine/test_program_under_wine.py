@@ -4,8 +4,10 @@
 import os
 import shutil
 import sys
+import time
 
-from wine_session import (SCREEN_HEIGHT, SCREEN_WIDTH, Screen, WineSession, click, key, move_pointer, wait_for)
+from wine_session import (SCREEN_HEIGHT, SCREEN_WIDTH, Screen, Timeout, WineSession, click, key, move_pointer,
+                          wait_for)
 
 PALETTE = [(0xFF, 0xCB, 0xFF), (0xF4, 0xFB, 0x0A), (0xCC, 0x33, 0x1F), (0xFF, 0xFF, 0xFF), (0x00, 0x9F, 0x3D),
            (0x00, 0xCC, 0xEE), (0x00, 0x00, 0xDF), (0x00, 0x00, 0x00), (0xAA, 0x01, 0xAA)]
@@ -78,6 +80,22 @@ def cell_centre(origin, cell):
     return origin[0] + cell[1] * PITCH + CELL // 2, origin[1] + cell[0] * PITCH + CELL // 2
 
 
+def press_until(keys, condition, what, caption=None, timeout=180.0):
+    """Presses the keys until the condition holds, clicking the window's caption
+    first when given: a key pressed while Wine is still settling which window
+    is active may go nowhere."""
+    deadline = time.monotonic() + timeout
+    while True:
+        if caption:
+            click(*caption)
+        key(*keys)
+        try:
+            return wait_for(condition, what, timeout=15)
+        except Timeout:
+            if time.monotonic() > deadline:
+                raise
+
+
 def check(condition, message):
     if not condition:
         raise AssertionError(message)
@@ -92,7 +110,7 @@ def missing_score_file_shows_its_box(session):
     session.focus_desktop()
     box = wait_for(lambda: window_box(Screen()), "the missing-file box")
     check(program.poll() is None, "without scores.dat a box waits for the player (%s)" % (box,))
-    key("Return")
+    press_until(["Return"], lambda: program.poll() is not None, "the box to be answered")
     check(program.wait(timeout=180) == 0, "the program then ends with code 0")
     wait_for(lambda: window_box(Screen()) is None, "the box to go")
 
@@ -108,12 +126,10 @@ def main(program_dir):
             window_box(Screen()))
         box = wait_for(docked, "the window docked at the right edge")
         check(True, "the window stands at the right edge, top 150: %s" % (box,))
-        # A click on its caption gives the desktop the keyboard, and the window the focus.
+        # A click on its caption gives the window the keyboard.
         session.focus_desktop()
-        click(box[0] + 60, box[1] + 8)
-
-        key("F2")
-        found = wait_for(lambda: find_board(Screen(), box), "a dealt board")
+        caption = (box[0] + 60, box[1] + 8)
+        found = press_until(["F2"], lambda: find_board(Screen(), box), "a dealt board", caption)
         origin, board = found
         check(True, "F2 deals a board of palette colours, origin %s" % (origin,))
 
@@ -126,29 +142,24 @@ def main(program_dir):
             "the board after the move")
         check(played[move[0][0]][move[0][1]] is not None, "the move by clicks changes the board")
 
-        key("Escape")
-        wait_for(lambda: window_box(Screen()) is None, "the window to slide off")
+        press_until(["Escape"], lambda: window_box(Screen()) is None, "the window to slide off", caption)
         check(True, "Esc slides the window off the screen")
         move_pointer(SCREEN_WIDTH - 1, DOCKED_TOP + 100)
         wait_for(docked, "the window to come back")
         check(True, "the pointer at the edge brings it back docked")
-        click(box[0] + 60, box[1] + 8)
-        key("alt+g", "t")
-        table = wait_for(lambda: (lambda b: b if b and b[0] < box[0] - 100 else None)(window_box(Screen())),
-                         "the table of scores")
+        table = press_until(["alt+g", "t"], lambda: (lambda b: b if b and b[0] < box[0] - 100 else None)(
+            window_box(Screen())), "the table of scores", caption)
         check(True, "the table of scores opens at %s" % (table,))
-        key("Return")
-        wait_for(docked, "the table to close")
+        press_until(["Return"], docked, "the table to close")
 
         second = session.start_program()
         wait_for(lambda: (lambda b: b if b and b[0] < box[0] - 50 else None)(window_box(Screen())),
                  "the warning box of a second copy")
-        key("Return")
+        press_until(["Return"], lambda: second.poll() is not None, "the warning box to be answered")
         check(second.wait(timeout=180) == 1, "a second copy warns and ends with code 1")
 
         wait_for(docked, "the warning box to close")
-        click(box[0] + 60, box[1] + 8)
-        key("alt+g", "x")
+        press_until(["alt+g", "x"], lambda: program.poll() is not None, "the program to end", caption)
         check(program.wait(timeout=180) == 0, "Exit ends the program")
         stored = session.run("reg", "query", r"HKCU\Software\Quennick Software\Tamblor").stdout
         values = {line.split()[0]: line.split()[-1] for line in stored.splitlines() if "REG_SZ" in line}
