@@ -90,6 +90,9 @@ class WineSession:
         size = "%dx%d" % (SCREEN_WIDTH, SCREEN_HEIGHT)
         self.run("reg", "add", r"HKCU\Software\Wine\Explorer", "/v", "Desktop", "/d", "Default", "/f")
         self.run("reg", "add", r"HKCU\Software\Wine\Explorer\Desktops", "/v", "Default", "/d", size, "/f")
+        # The set-up's wineserver goes first: a program started while it shuts
+        # down may find no server to connect to.
+        subprocess.run(["wineserver", "-w"], env=self.env, check=False, timeout=300)
 
     def focus_desktop(self):
         """The desktop's X window takes the keyboard and passes it on to the active window."""
