@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 # Per-user by default: no root needed, and the table of scores stays writable.
 PREFIX ?= $(HOME)/.local
 
-.PHONY: all deps configure build run test bench install uninstall clean test-sanitize fuzz package
+.PHONY: all deps configure build run test bench install uninstall clean test-sanitize fuzz package windows
 
 all: build
 
@@ -83,5 +83,14 @@ fuzz: configure
 	  tests/fuzz/run-fuzzer $(BUILD)/tests/fuzz/targets/fuzz_$$t $(FUZZ_SECONDS) tests/fuzz/corpus/$$t $(BUILD)/tests/fuzz/work/$$t || exit 1; \
 	done
 
+# The Windows program, cross-compiled with mingw-w64 into $(WINDOWS_BUILD):
+# tamblor.exe with scores.dat and readme.htm beside it, and the zip of the three.
+WINDOWS_BUILD ?= build-windows
+windows: deps
+	@cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
+	  -DTAMBLOR_BENCHMARKS=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	@ls $(WINDOWS_BUILD)/tamblor-*-windows-x86_64.zip
+
 clean:
-	rm -rf $(BUILD) $(PACKAGE_BUILD)
+	rm -rf $(BUILD) $(PACKAGE_BUILD) $(WINDOWS_BUILD)

@@ -8,7 +8,7 @@
 #include "app/settings.h"
 #include "platform/qt/form_font.h"
 #include "play/cell_geometry.h"
-#include "scores/score_file.h"
+#include "scores/score_file_io.h"
 
 #include <QAction>
 #include <QApplication>
@@ -230,10 +230,10 @@ void TForm1::SetPendingScore(int score)
 void TForm1::ConfirmName(const QString &name)
 {
     PlayerName = name;
-    scoreTable_.InsertScore(PlayerName, PendingScore);
+    scoreTable_.InsertScore(PlayerName.toStdString(), PendingScore);
     const scores::SaveResult saved = scoreStore_.Save(scoreTable_);
     if (!saved.ok) {
-        platform_.messageBox({scores::SaveWarningCaption, scores::SaveWarningText(saved).toStdString(),
+        platform_.messageBox({scores::SaveWarningCaption, scores::SaveWarningText(saved),
                               platform::BoxIcon::Warning, true});
     }
 }
