@@ -67,8 +67,7 @@ TForm1::TForm1(HWND applicationWindow) : applicationWindow_(applicationWindow)
     platform_ = std::make_unique<win32::Win32Platform>(window_, StatusBar1, scale_);
     game_ = std::make_unique<play::Game>(GameState, *platform_, *this, random_);
     dock_ = std::make_unique<app::EdgeDock>(GameState, *platform_);
-    platform_->setCellHandlers({[this] { game_->OnCellMouseDown(); }, [this] { game_->OnCellMouseUp(); },
-                                [this] { Hide1Click(); }});
+    platform_->setEventReceiver(this);
     LayOutStatusBar();
 }
 
@@ -268,6 +267,27 @@ void TForm1::Command(int id)
     default:
         break;
     }
+}
+
+void TForm1::cellPressed()
+{
+    game_->OnCellMouseDown();
+}
+
+void TForm1::cellReleased()
+{
+    game_->OnCellMouseUp();
+}
+
+// OnCellKeyDown: Esc hides the window also while a cell holds the focus.
+void TForm1::cellEscapePressed()
+{
+    Hide1Click();
+}
+
+void TForm1::windowHandedOver()
+{
+    dock_->WindowHandedOver();
 }
 
 void TForm1::Hide1Click()

@@ -17,7 +17,7 @@
 #include <memory>
 #include <string>
 
-class TForm1 : public play::ScoreGate {
+class TForm1 : public play::ScoreGate, private platform::PlatformEvents {
 public:
     // Owned by the application's hidden tool window, so that it has no
     // taskbar button.
@@ -36,6 +36,14 @@ public:
     void SetPendingScore(int score) override;
 
 private:
+    // What the window system tells the program.
+    void cellPressed() override;
+    void cellReleased() override;
+    void cellEscapePressed() override;
+    void revealZoneTouched() override {}
+    void pointerMoved() override {}
+    void windowHandedOver() override;
+
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
     void Command(int id);

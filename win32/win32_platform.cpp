@@ -38,19 +38,17 @@ LRESULT CALLBACK Win32Platform::CellProc(HWND window, UINT message, WPARAM wPara
     switch (message) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        if (platform->handlers_.mouseDown)
-            platform->handlers_.mouseDown();
+        platform->tell(&platform::PlatformEvents::cellPressed);
         // A double click is two presses to the game.
         return DefSubclassProc(window, WM_LBUTTONDOWN, wParam, lParam);
     case WM_LBUTTONUP: {
         const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-        if (platform->handlers_.mouseUp)
-            platform->handlers_.mouseUp();
+        platform->tell(&platform::PlatformEvents::cellReleased);
         return result;
     }
     case WM_KEYDOWN:
-        if (wParam == VK_ESCAPE && platform->handlers_.escape)
-            platform->handlers_.escape();
+        if (wParam == VK_ESCAPE)
+            platform->tell(&platform::PlatformEvents::cellEscapePressed);
         break;
     default:
         break;
@@ -152,6 +150,12 @@ void Win32Platform::showWindow()
 void Win32Platform::hideWindow()
 {
     ShowWindow(window_, SW_HIDE);
+}
+
+void Win32Platform::endWindowSlide()
+{
+    if (IsWindowVisible(window_))
+        tell(&platform::PlatformEvents::windowHandedOver);
 }
 
 void Win32Platform::bringToForeground()

@@ -25,17 +25,10 @@ private:
     int dpi_ = 96;
 };
 
-struct CellHandlers {
-    std::function<void()> mouseDown;
-    std::function<void()> mouseUp;
-    std::function<void()> escape;
-};
-
 class Win32Platform : public platform::Platform {
 public:
     Win32Platform(HWND window, HWND statusBar, DpiScale &scale);
 
-    void setCellHandlers(CellHandlers handlers) { handlers_ = std::move(handlers); }
     void setDialog(platform::Dialog dialog, std::function<void()> show) { dialogs_[dialog] = std::move(show); }
     // The height of the status bar below the board area, in device pixels.
     void setStatusBarHeight(int height) { statusBarHeight_ = height; }
@@ -54,9 +47,10 @@ public:
     void setBoardAreaSize(int width, int height) override;
     void showWindow() override;
     void hideWindow() override;
-    // SetWindowPos takes the window beyond the screen edge as it is.
+    // SetWindowPos takes the window beyond the screen edge as it is, and a
+    // window shown again takes input as soon as the slide is over.
     void beginWindowSlide() override {}
-    void endWindowSlide() override {}
+    void endWindowSlide() override;
     // The 300 ms timer reads the pointer; nothing else watches the edge.
     void watchRevealZone(const std::optional<platform::Rect> &) override {}
     bool watchNextPointerMove() override { return false; }
@@ -93,7 +87,6 @@ private:
     std::vector<Cell> cells_;
     // One solid brush per palette colour, made once and kept for the whole run.
     std::map<COLORREF, HBRUSH> brushes_;
-    CellHandlers handlers_;
     std::map<platform::Dialog, std::function<void()>> dialogs_;
 };
 
