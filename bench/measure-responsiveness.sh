@@ -40,10 +40,12 @@ inside_desktop() {
   xdotool key --clearmodifiers F2
   sleep 1
   "$build/bench/responsiveness_probe" "$window" "$runs" "$desktop" || rc=$?
+  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
   if (( pace )); then
     echo
     echo "The slides' pace under $desktop:"
-    "$build/bench/bench_animation_pace" --benchmark_filter=Slide || rc=$?
+    XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home/runtime \
+      "$build/bench/bench_animation_pace" --benchmark_filter=Slide || rc=$?
   fi
   return $rc
 }
