@@ -125,7 +125,7 @@ public:
 
     Sample sample(int cycle) const
     {
-        return {cycle, rssKbOf(run_.pid()), xResourcesOf(run_.pid()).value_or(XResources{-1, -1, -1, -1})};
+        return {cycle, rssKbOf(run_.pid()), xResourcesOf(static_cast<quint32>(window_)).value_or(XResources{-1, -1, -1, -1})};
     }
 
     const Tally &tally() const { return tally_; }

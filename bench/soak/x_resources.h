@@ -14,8 +14,8 @@ struct XResources {
     qint64 pixmapBytes = 0;
 };
 
-// One sample of `xrestop -b -m 1` for the client of this process; nothing
-// when xrestop fails or does not list it.
-std::optional<XResources> xResourcesOf(qint64 pid);
+// One sample of `xrestop -b -m 1` for the client that made this window;
+// nothing when xrestop fails or does not list it.
+std::optional<XResources> xResourcesOf(quint32 window);
 
 } // namespace soak
