@@ -8,7 +8,8 @@
 //
 // WINDOW is the program's main window (its id, decimal or 0x hex), docked at
 // the right edge with a game on the board. Prints one line per run and one
-// table row per measure: median, worst and how many runs saw it.
+// table row per measure: median, worst and how many runs saw it. A click not
+// seen pressed within 5 s is lost; the exit code is 1 when anything was missed.
 #include "fake_input.h"
 #include "screen_area.h"
 #include "window_on_screen.h"
@@ -107,11 +108,11 @@ struct Measure {
     int missed = 0;
 };
 
-std::string figure(const std::optional<double> &ms)
+std::string figure(const std::optional<double> &ms, const char *missed = "missed")
 {
     char text[32];
     if (!ms)
-        return "missed";
+        return missed;
     std::snprintf(text, sizeof text, "%.1f ms", *ms);
     return text;
 }
@@ -175,6 +176,7 @@ public:
 
     void run(int number)
     {
+        backDocked_ = false;
         const std::optional<double> hide = timeHide();
         const std::optional<double> reveal = hide ? timeReveal() : std::nullopt;
         const std::optional<double> afterReveal = reveal ? timeClick(ClickAt::RightAfterReveal) : std::nullopt;
@@ -188,7 +190,9 @@ public:
         record(measures_[2], afterReveal);
         record(measures_[3], inPlay);
         std::printf("run %2d: hide %s, reveal %s, click after the reveal %s, click in play %s\n", number,
-                    figure(hide).c_str(), figure(reveal).c_str(), figure(afterReveal).c_str(), figure(inPlay).c_str());
+                    figure(hide).c_str(), figure(reveal).c_str(),
+                    figure(afterReveal, backDocked_ ? "lost" : "missed (never back docked)").c_str(),
+                    figure(inPlay, "lost").c_str());
         std::fflush(stdout);
         if (!inPlay)
             recover();
@@ -263,7 +267,8 @@ private:
             const Picture back = screen_.readUntil(
                 docked_.frame, [&](const Picture &now) { return now.sameWithin(dockedPicture_, docked_.leftColumns); },
                 WaitMs);
-            if (back.empty())
+            backDocked_ = !back.empty();
+            if (!backDocked_)
                 return std::nullopt;
             before = screen_.read(docked_.cell);
         } else {
@@ -297,6 +302,7 @@ private:
     Docked docked_;
     Picture dockedPicture_;
     Picture hovered_;
+    bool backDocked_ = false;
     Measure measures_[4] = {{"Esc → the hide's first frame", {}},
                             {"pointer at the edge → the reveal's first frame", {}},
                             {"click right after the reveal → the cell pressed", {}},
