@@ -24,7 +24,7 @@ inside_desktop() {
   printf '[General]\nOrient=0\nSize=2\nSpeed=%s\n' "$speed" >"$home/config/Quennick Software/Tamblor.conf"
   (cd "$build/bin" && XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home/runtime \
      QT_QPA_PLATFORM=xcb exec ./tamblor) & pid=$!
-  trap "kill $pid 2>/dev/null; wait $pid 2>/dev/null; rm -rf '$home'" RETURN
+  trap "kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true; rm -rf '$home'" RETURN
   window=
   for _ in $(seq 100); do
     window=$(xdotool search --onlyvisible --pid "$pid" --name '^Tamblor$' 2>/dev/null | head -n1 || true)
@@ -40,7 +40,7 @@ inside_desktop() {
   xdotool key --clearmodifiers F2
   sleep 1
   "$build/bench/responsiveness_probe" "$window" "$runs" "$desktop" || rc=$?
-  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
+  kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true
   if (( pace )); then
     echo
     echo "The slides' pace under $desktop:"
