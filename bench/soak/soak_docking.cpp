@@ -20,6 +20,7 @@
 
 #include <functional>
 
+#include <csignal>
 #include <cstdio>
 
 using namespace e2e;
@@ -29,6 +30,15 @@ using soak::xResourcesOf;
 namespace {
 
 constexpr int SampleEvery = 100;
+
+// Set by SIGINT or SIGTERM: the soak stops after the cycle under way and
+// reports what it saw, and the program and its home are cleaned up.
+volatile std::sig_atomic_t stopAsked = 0;
+
+void askToStop(int)
+{
+    stopAsked = 1;
+}
 constexpr int WaitMs = 5000;
 // A reveal that has not brought the window back docked this long after the
 // pointer touched the edge is missed: a slide at speed 1 lasts well under a
@@ -309,9 +319,13 @@ int main(int argc, char *argv[])
     std::printf("| cycle | resident memory (MiB) | windows | pixmaps | GCs | pixmap bytes |\n|---|---|---|---|---|---|\n");
     QList<Sample> samples{soak.sample(0)};
     printSample(samples.last());
-    for (int cycle = 1; cycle <= cycles && soak.running(); ++cycle) {
+    std::signal(SIGINT, askToStop);
+    std::signal(SIGTERM, askToStop);
+    int cycle = 0;
+    while (cycle < cycles && soak.running() && !stopAsked) {
+        ++cycle;
         soak.cycle(cycle);
-        if (cycle % SampleEvery == 0 || cycle == cycles) {
+        if (cycle % SampleEvery == 0 || cycle == cycles || stopAsked) {
             samples << soak.sample(cycle);
             printSample(samples.last());
         }
@@ -320,10 +334,14 @@ int main(int argc, char *argv[])
     const QStringList growth = growthAfterFirstHundred(samples);
     std::printf("\n%d cycles in %.0f s: %d reveals missed, %d hides missed, %d clicks lost, %d moves not played, "
                 "%d games ended; growth after the first hundred: %s\n",
-                cycles, static_cast<double>(clock.elapsed()) / 1000, t.missedReveals, t.missedHides, t.lostClicks,
+                cycle, static_cast<double>(clock.elapsed()) / 1000, t.missedReveals, t.missedHides, t.lostClicks,
                 t.unplayedMoves, t.gamesEnded, growth.isEmpty() ? "none" : qPrintable(growth.join(QStringLiteral(", "))));
     if (!soak.running()) {
         std::printf("soak: the program ended\n");
+        return 1;
+    }
+    if (stopAsked) {
+        std::printf("soak: stopped after %d of %d cycles\n", cycle, cycles);
         return 1;
     }
     const bool clean = t.missedReveals == 0 && t.missedHides == 0 && t.lostClicks == 0 && t.unplayedMoves == 0
