@@ -219,6 +219,8 @@ private:
                 ++tally_.lostClicks;
                 std::printf("cycle %d: the click on cell (%d, %d) was not seen pressed and released\n", number,
                             cell.row, cell.column);
+                // A press never seen leaves the button down: the next click must not become a drag.
+                mouseUp();
             }
         }
         const Screenshot settled = grabUntilStill(client_, 400, 30000);
