@@ -5,8 +5,8 @@
 //   soak_docking [CYCLES]     (inside a desktop: scripts/with-desktop NAME ...)
 //
 // Needs TAMBLOR_BIN_DIR (the built program's folder). Exits with 1 on a missed
-// reveal, a lost click, or memory or X resources that grow after the first
-// hundred cycles.
+// reveal or hide, a lost click (a move that did not play), or memory or X
+// resources that grow after the first hundred cycles.
 #include "x_resources.h"
 
 #include "tests/e2e/support/e2e.h"
@@ -58,8 +58,13 @@ struct Sample {
 struct Tally {
     int missedReveals = 0;
     int missedHides = 0;
-    int lostClicks = 0;
+    // A move not played: one of its clicks was lost (or the board was gone).
     int unplayedMoves = 0;
+    // A click whose press or release the screen did not show within 5 s. Its
+    // move may still play: a click that reaches the window late (held back
+    // while the window is handed over) can be handled without its pressed
+    // look ever being seen.
+    int unseenClicks = 0;
     int gamesEnded = 0;
 };
 
@@ -216,7 +221,7 @@ private:
         }
         for (const board::CellPos cell : {move->first, move->second}) {
             if (!watchedClick(layout_.cellCentre(cell.row, cell.column), layout_.cellRect(cell.row, cell.column))) {
-                ++tally_.lostClicks;
+                ++tally_.unseenClicks;
                 std::printf("cycle %d: the click on cell (%d, %d) was not seen pressed and released\n", number,
                             cell.row, cell.column);
                 // A press never seen leaves the button down: the next click must not become a drag.
@@ -334,10 +339,10 @@ int main(int argc, char *argv[])
     }
     const Tally &t = soak.tally();
     const QStringList growth = growthAfterFirstHundred(samples);
-    std::printf("\n%d cycles in %.0f s: %d reveals missed, %d hides missed, %d clicks lost, %d moves not played, "
-                "%d games ended; growth after the first hundred: %s\n",
-                cycle, static_cast<double>(clock.elapsed()) / 1000, t.missedReveals, t.missedHides, t.lostClicks,
-                t.unplayedMoves, t.gamesEnded, growth.isEmpty() ? "none" : qPrintable(growth.join(QStringLiteral(", "))));
+    std::printf("\n%d cycles in %.0f s: %d reveals missed, %d hides missed, %d moves not played (a click lost), "
+                "%d clicks not seen pressed and released, %d games ended; growth after the first hundred: %s\n",
+                cycle, static_cast<double>(clock.elapsed()) / 1000, t.missedReveals, t.missedHides, t.unplayedMoves,
+                t.unseenClicks, t.gamesEnded, growth.isEmpty() ? "none" : qPrintable(growth.join(QStringLiteral(", "))));
     if (!soak.running()) {
         std::printf("soak: the program ended\n");
         return 1;
@@ -346,7 +351,7 @@ int main(int argc, char *argv[])
         std::printf("soak: stopped after %d of %d cycles\n", cycle, cycles);
         return 1;
     }
-    const bool clean = t.missedReveals == 0 && t.missedHides == 0 && t.lostClicks == 0 && t.unplayedMoves == 0
+    const bool clean = t.missedReveals == 0 && t.missedHides == 0 && t.unplayedMoves == 0
                        && growth.isEmpty();
     return clean ? 0 : 1;
 }
