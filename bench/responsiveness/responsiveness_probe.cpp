@@ -39,8 +39,8 @@ constexpr int CellSizes[] = {20, 30, 40};
 constexpr int WaitMs = 5000;
 // A slide or a repaint still under way shows a new picture within this time.
 constexpr int StillMs = 300;
-// The issue the clicks of a move made at once ran into: managers that took
-// clicks again only about a second after a reveal. "In play" is well past it.
+// Some window managers took clicks again only about a second after a reveal;
+// a click "in play" comes well after that.
 constexpr int InPlayAfterMs = 2000;
 
 double msSince(Clock::time_point origin)
