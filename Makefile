@@ -34,6 +34,24 @@ test-desktops: build
 bench: build
 	@scripts/with-x11 bench/run-benchmarks.sh $(BUILD)
 
+# The program's answer to Esc, the screen edge and a click, timed on the screen,
+# and the slides' pace, under each of RESPONSIVENESS_DESKTOPS (bench/README.md).
+RESPONSIVENESS_DESKTOPS ?= openbox mutter
+.PHONY: bench-responsiveness
+bench-responsiveness: build
+	@bench/measure-responsiveness.sh $(BUILD) $(RESPONSIVENESS_DESKTOPS)
+
+# SOAK_CYCLES hides and reveals with a move between each, under each of
+# SOAK_DESKTOPS; fails on a missed reveal, a lost click or growth (bench/README.md).
+SOAK_CYCLES ?= 1000
+SOAK_DESKTOPS ?= openbox mutter
+.PHONY: soak
+soak: build
+	@rc=0; for desktop in $(SOAK_DESKTOPS); do \
+	  echo "== soak under $$desktop, $(SOAK_CYCLES) cycles"; \
+	  TAMBLOR_BIN_DIR=$(abspath $(BUILD))/bin scripts/with-desktop $$desktop $(BUILD)/bench/soak_docking $(SOAK_CYCLES) || rc=1; \
+	done; exit $$rc
+
 # Start-up time, memory and idle CPU of the program beside a bare Qt window (bench/README.md).
 .PHONY: perf
 perf: build
