@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 # Per-user by default: no root needed, and the table of scores stays writable.
 PREFIX ?= $(HOME)/.local
 
-.PHONY: all deps configure build run test bench install uninstall clean test-sanitize fuzz package
+.PHONY: all deps configure build run test bench install uninstall clean test-sanitize fuzz package windows
 
 all: build
 
@@ -33,6 +33,24 @@ test-desktops: build
 # quiet and again beside two busy processes.
 bench: build
 	@scripts/with-x11 bench/run-benchmarks.sh $(BUILD)
+
+# The program's answer to Esc, the screen edge and a click, timed on the screen,
+# and the slides' pace, under each of RESPONSIVENESS_DESKTOPS (bench/README.md).
+RESPONSIVENESS_DESKTOPS ?= openbox mutter
+.PHONY: bench-responsiveness
+bench-responsiveness: build
+	@bench/measure-responsiveness.sh $(BUILD) $(RESPONSIVENESS_DESKTOPS)
+
+# SOAK_CYCLES hides and reveals with a move between each, under each of
+# SOAK_DESKTOPS; fails on a missed reveal, a lost click or growth (bench/README.md).
+SOAK_CYCLES ?= 1000
+SOAK_DESKTOPS ?= openbox mutter
+.PHONY: soak
+soak: build
+	@rc=0; for desktop in $(SOAK_DESKTOPS); do \
+	  echo "== soak under $$desktop, $(SOAK_CYCLES) cycles"; \
+	  TAMBLOR_BIN_DIR=$(abspath $(BUILD))/bin scripts/with-desktop $$desktop $(BUILD)/bench/soak_docking $(SOAK_CYCLES) || rc=1; \
+	done; exit $$rc
 
 # Start-up time, memory and idle CPU of the program beside a bare Qt window (bench/README.md).
 .PHONY: perf
@@ -83,5 +101,14 @@ fuzz: configure
 	  tests/fuzz/run-fuzzer $(BUILD)/tests/fuzz/targets/fuzz_$$t $(FUZZ_SECONDS) tests/fuzz/corpus/$$t $(BUILD)/tests/fuzz/work/$$t || exit 1; \
 	done
 
+# The Windows program, cross-compiled with mingw-w64 into $(WINDOWS_BUILD):
+# tamblor.exe with scores.dat and readme.htm beside it, and the zip of the three.
+WINDOWS_BUILD ?= build-windows
+windows: deps
+	@cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
+	  -DTAMBLOR_BENCHMARKS=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	@ls $(WINDOWS_BUILD)/tamblor-*-windows-x86_64.zip
+
 clean:
-	rm -rf $(BUILD) $(PACKAGE_BUILD)
+	rm -rf $(BUILD) $(PACKAGE_BUILD) $(WINDOWS_BUILD)

@@ -4,6 +4,7 @@
 #include "about/link_label.h"
 #include "platform/qt/form_font.h"
 #include "about/links.h"
+#include "about/maker.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -33,7 +34,7 @@ TFormAbout::TFormAbout(QWidget *parent)
     Label4 = new QLabel(QStringLiteral("Tamblor"), this);
     Label4->setFont(platform::FormFont(16, true));
     placed(Label4, "Label4", {50, 12, 175, 20});
-    Label5 = placed(new QLabel(QStringLiteral("v. 1.0"), this), "Label5", {124, 38, 27, 13});
+    Label5 = placed(new QLabel(QString::fromLatin1(about::AboutVersion), this), "Label5", {124, 38, 27, 13});
     Label1 = placed(new QLabel(about::MakerNotice(), this), "Label1", {38, 58, 198, 13});
 
     Label2 = placed(new about::LinkLabel(about::WebAddress(), this), "Label2", {68, 80, 138, 13});

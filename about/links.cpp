@@ -1,6 +1,7 @@
 // The maker's addresses and notice, and the commands that open them.
 #include "about/links.h"
 
+#include "about/maker.h"
 #include "platform/platform.h"
 
 #include <QCoreApplication>
@@ -11,11 +12,9 @@ namespace about {
 
 namespace {
 
-// The one place that names the maker; the example domain is reserved and
-// leads nowhere.
-constexpr char Domain[] = "tamblor.example.org";
-constexpr char Mailbox[] = "play@example.org";
-constexpr char Notice[] = "Freeware by Quennick Software";
+constexpr const char *Domain = MakerDomain;
+constexpr const char *Mailbox = MakerMailbox;
+constexpr const char *Notice = MakerNoticeLine;
 
 void open(platform::Platform &platform, const QString &url)
 {

@@ -7,9 +7,8 @@
 #include "about/links.h"
 #include "app/settings.h"
 #include "platform/qt/form_font.h"
-#include "platform/qt/x11_window_state.h"
 #include "play/cell_geometry.h"
-#include "scores/score_file.h"
+#include "scores/score_file_io.h"
 
 #include <QAction>
 #include <QApplication>
@@ -133,14 +132,7 @@ TForm1::TForm1()
 
     menu_ = app::MainMenu::build(MainMenu1, about::WebMenuCaption());
 
-    platform_.setCellHandlers({[this] { game_.OnCellMouseDown(); },
-                               [this] { game_.OnCellMouseUp(); },
-                               [this] { Hide1Click(); }});
-    platform_.setRevealZoneHandler([this] { dock_.RevealCheck(); });
-    platform_.setPointerMovedHandler([this] {
-        dock_.PointerMoved();
-        Timer1.start(TimerInterval);
-    });
+    platform_.setEventReceiver(this);
     MakeDialogsOnDemand();
 
     connect(menu_.Hide1, &QAction::triggered, this, [this] { RunMenuCommand(&TForm1::Hide1Click); });
@@ -166,8 +158,6 @@ TForm1::TForm1()
     // window is hidden at the edge is the last window on the screen, and the
     // player must still be able to bring the game back.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    // A modal dialog would swallow the close box's request.
-    platform::honourCloseWhileBlocked(this);
     WatchScreens();
 }
 
@@ -240,10 +230,10 @@ void TForm1::SetPendingScore(int score)
 void TForm1::ConfirmName(const QString &name)
 {
     PlayerName = name;
-    scoreTable_.InsertScore(PlayerName, PendingScore);
+    scoreTable_.InsertScore(PlayerName.toStdString(), PendingScore);
     const scores::SaveResult saved = scoreStore_.Save(scoreTable_);
     if (!saved.ok) {
-        platform_.messageBox({scores::SaveWarningCaption, scores::SaveWarningText(saved).toStdString(),
+        platform_.messageBox({scores::SaveWarningCaption, scores::SaveWarningText(saved),
                               platform::BoxIcon::Warning, true});
     }
 }
@@ -284,6 +274,38 @@ void TForm1::closeEvent(QCloseEvent *event)
     // Leaves every event loop at once, those of open boxes and dialogs too:
     // they return unanswered, and main() saves the settings on the way out.
     QCoreApplication::exit(0);
+}
+
+void TForm1::cellPressed()
+{
+    game_.OnCellMouseDown();
+}
+
+void TForm1::cellReleased()
+{
+    game_.OnCellMouseUp();
+}
+
+// OnCellKeyDown: Esc hides the window also while a cell holds the focus.
+void TForm1::cellEscapePressed()
+{
+    Hide1Click();
+}
+
+void TForm1::revealZoneTouched()
+{
+    dock_.RevealCheck();
+}
+
+void TForm1::pointerMoved()
+{
+    dock_.PointerMoved();
+    Timer1.start(TimerInterval);
+}
+
+void TForm1::windowHandedOver()
+{
+    dock_.WindowHandedOver();
 }
 
 void TForm1::Hide1Click()
@@ -430,6 +452,5 @@ void TForm1::keyPressEvent(QKeyEvent *event)
 void TForm1::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    platform::skipTaskbarAndPager(this);
     game_.FormShow();
 }

@@ -18,7 +18,7 @@ class QFrame;
 class QLabel;
 class QStatusBar;
 
-class TForm1 : public QMainWindow, public play::ScoreGate {
+class TForm1 : public QMainWindow, public play::ScoreGate, private platform::PlatformEvents {
     Q_OBJECT
 
 public:
@@ -69,6 +69,14 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // What the window system tells the program.
+    void cellPressed() override;
+    void cellReleased() override;
+    void cellEscapePressed() override;
+    void revealZoneTouched() override;
+    void pointerMoved() override;
+    void windowHandedOver() override;
+
     // The Qt layer, keeping the score panel's spoken name beside its text
     // ("Score: 30" where the panel shows only "30"), and opening no box or
     // dialog once the program is ending.

@@ -1,5 +1,7 @@
-// Edge docking: slide frames, pauses and the reveal zone.
+// Edge docking: slide frames, pauses, the reveal zone and the dock's states.
 #include "edge_dock.h"
+
+#include <utility>
 
 namespace app {
 
@@ -7,23 +9,10 @@ namespace {
 
 // Larger cells and higher speeds take bigger steps; revealing steps three
 // quarters as far as hiding, so it takes more frames.
-int Pace(const play::GameState &state) { return state.cellSize / 10 + state.speed; }
-int HideStep(const play::GameState &state) { return 4 * Pace(state); }
-int RevealStep(const play::GameState &state) { return 3 * Pace(state); }
-int PauseMs(const play::GameState &state) { return 7 - state.speed; }
-
-// Marks a slide as running for as long as it lives: the event loop may run
-// while the window is shown again at its end, and must not start another.
-class SlideGuard {
-public:
-    explicit SlideGuard(bool &sliding) : sliding_(sliding) { sliding_ = true; }
-    ~SlideGuard() { sliding_ = false; }
-    SlideGuard(const SlideGuard &) = delete;
-    SlideGuard &operator=(const SlideGuard &) = delete;
-
-private:
-    bool &sliding_;
-};
+int Pace(const play::GameState &game) { return game.cellSize / 10 + game.speed; }
+int HideStep(const play::GameState &game) { return 4 * Pace(game); }
+int RevealStep(const play::GameState &game) { return 3 * Pace(game); }
+int PauseMs(const play::GameState &game) { return 7 - game.speed; }
 
 } // namespace
 
@@ -32,7 +21,10 @@ int DockedLeft(const play::GameState &state, int windowWidth)
     return state.leftSide ? 0 : state.screenWidth - windowWidth;
 }
 
-EdgeDock::EdgeDock(play::GameState &state, platform::Platform &platform) : state_(state), platform_(platform) {}
+EdgeDock::EdgeDock(play::GameState &state, platform::Platform &platform)
+    : game_(state), platform_(platform), state_(state.windowShown ? State::Docked : State::Hidden)
+{
+}
 
 void EdgeDock::MoveTo(platform::Rect bounds, int left)
 {
@@ -42,31 +34,47 @@ void EdgeDock::MoveTo(platform::Rect bounds, int left)
 
 void EdgeDock::SlideOut()
 {
-    const SlideGuard guard(sliding_);
-    platform_.beginWindowSlide();
-    const platform::Rect start = platform_.windowBounds();
-    const int step = HideStep(state_);
-    const int pause = PauseMs(state_);
-    const int screen = state_.screenWidth;
+    if (state_ != State::Docked && state_ != State::HandingOver)
+        return;
+    // Set first: a hand-over that the slide finishes at once must not bring
+    // the window to the foreground on its way out.
+    state_ = State::Hiding;
+    try {
+        platform_.beginWindowSlide();
+        const platform::Rect start = platform_.windowBounds();
+        const int step = HideStep(game_);
+        const int pause = PauseMs(game_);
+        const int screen = game_.screenWidth;
 
-    if (state_.leftSide) {
-        for (int x = start.left; x > -start.width; x -= step) {
-            MoveTo(start, x);
-            platform_.sleep(pause);
+        if (game_.leftSide) {
+            for (int x = start.left; x > -start.width; x -= step) {
+                MoveTo(start, x);
+                platform_.sleep(pause);
+            }
+            MoveTo(start, -start.width);
+        } else {
+            // How much of the window still lies on the screen.
+            for (int onScreen = screen - start.left; onScreen > 0; onScreen -= step) {
+                MoveTo(start, screen - onScreen);
+                platform_.sleep(pause);
+            }
+            MoveTo(start, screen);
         }
-        MoveTo(start, -start.width);
-    } else {
-        // How much of the window still lies on the screen.
-        for (int onScreen = screen - start.left; onScreen > 0; onScreen -= step) {
-            MoveTo(start, screen - onScreen);
-            platform_.sleep(pause);
-        }
-        MoveTo(start, screen);
+
+        platform_.hideWindow();
+        platform_.endWindowSlide();
+    } catch (...) {
+        StandDockedAfterFailure();
+        throw;
     }
+    game_.windowShown = false;
+    StandHidden();
+    ApplyScreenWidthChangedDuringSlide();
+}
 
-    platform_.hideWindow();
-    platform_.endWindowSlide();
-    state_.windowShown = false;
+void EdgeDock::StandHidden()
+{
+    state_ = State::Hidden;
     lastPointer_.reset();
     pointerRested_ = false;
     pointerMoveWatched_ = false;
@@ -75,37 +83,64 @@ void EdgeDock::SlideOut()
 
 void EdgeDock::SlideIn()
 {
-    const SlideGuard guard(sliding_);
-    platform_.watchRevealZone(std::nullopt);
-    platform_.beginWindowSlide();
-    platform_.showWindow();
-    const platform::Rect start = platform_.windowBounds();
-    const int step = RevealStep(state_);
-    const int pause = PauseMs(state_);
-    const int screen = state_.screenWidth;
+    if (state_ != State::Hidden)
+        return;
+    state_ = State::Revealing;
+    try {
+        platform_.watchRevealZone(std::nullopt);
+        platform_.beginWindowSlide();
+        platform_.showWindow();
+        const platform::Rect start = platform_.windowBounds();
+        const int step = RevealStep(game_);
+        const int pause = PauseMs(game_);
+        const int screen = game_.screenWidth;
 
-    for (int inside = 0; inside < start.width; inside += step) {
-        MoveTo(start, state_.leftSide ? inside - start.width : screen - inside);
-        platform_.sleep(pause);
+        for (int inside = 0; inside < start.width; inside += step) {
+            MoveTo(start, game_.leftSide ? inside - start.width : screen - inside);
+            platform_.sleep(pause);
+        }
+        MoveTo(start, DockedLeft(game_, start.width));
+        game_.windowShown = true;
+        // The window system may hand the window over at once, from within.
+        state_ = State::HandingOver;
+        platform_.endWindowSlide();
+    } catch (...) {
+        StandDockedAfterFailure();
+        throw;
     }
-    MoveTo(start, DockedLeft(state_, start.width));
-    platform_.endWindowSlide();
+    ApplyScreenWidthChangedDuringSlide();
+}
 
-    state_.windowShown = true;
+void EdgeDock::WindowHandedOver()
+{
+    if (state_ != State::HandingOver)
+        return;
+    state_ = State::Docked;
+    platform_.bringToForeground();
+}
+
+void EdgeDock::StandDockedAfterFailure()
+{
+    state_ = State::Docked;
+    game_.windowShown = true;
+    screenChangedDuringSlide_ = false;
+    platform_.endWindowSlide();
+    platform_.watchRevealZone(std::nullopt);
+    const platform::Rect bounds = platform_.windowBounds();
+    MoveTo(bounds, DockedLeft(game_, bounds.width));
+    platform_.showWindow();
     platform_.bringToForeground();
 }
 
 platform::Rect EdgeDock::RevealZone() const
 {
     const platform::Rect bounds = platform_.windowBounds();
-    const int left = state_.leftSide ? 0 : state_.screenWidth - 1;
+    const int left = game_.leftSide ? 0 : game_.screenWidth - 1;
     return {left, bounds.top, 2, bounds.height + 1};
 }
 
 bool EdgeDock::InRevealZone(platform::Point pointer) const
 {
-    if (state_.windowShown)
-        return false;
     const platform::Rect zone = RevealZone();
     return pointer.x >= zone.left && pointer.x < zone.left + zone.width && pointer.y >= zone.top
         && pointer.y < zone.top + zone.height;
@@ -113,9 +148,9 @@ bool EdgeDock::InRevealZone(platform::Point pointer) const
 
 void EdgeDock::RevealCheck()
 {
-    // Only a hidden window can be revealed, and not while a slide runs; the
-    // pointer, a round trip to the window system, is read only then.
-    if (sliding_ || state_.windowShown)
+    // Only a hidden window can be revealed; the pointer, a round trip to the
+    // window system, is read only then.
+    if (state_ != State::Hidden)
         return;
     const std::optional<platform::Point> pointer = platform_.cursorPos();
     pointerRested_ = pointer && pointer == lastPointer_;
@@ -126,7 +161,7 @@ void EdgeDock::RevealCheck()
 
 EdgeDock::TickPace EdgeDock::PaceOfTicks()
 {
-    if (state_.windowShown)
+    if (state_ != State::Hidden)
         return TickPace::Stopped;
     if (!pointerRested_)
         return TickPace::Full;
@@ -140,15 +175,25 @@ EdgeDock::TickPace EdgeDock::PaceOfTicks()
 
 void EdgeDock::ScreenWidthChanged(int width)
 {
-    state_.screenWidth = width;
-    const platform::Rect bounds = platform_.windowBounds();
-    if (state_.windowShown) {
-        MoveTo(bounds, DockedLeft(state_, bounds.width));
+    game_.screenWidth = width;
+    if (Sliding()) {
+        screenChangedDuringSlide_ = true;
         return;
     }
-    if (!state_.leftSide)
+    const platform::Rect bounds = platform_.windowBounds();
+    if (state_ != State::Hidden) {
+        MoveTo(bounds, DockedLeft(game_, bounds.width));
+        return;
+    }
+    if (!game_.leftSide)
         MoveTo(bounds, width);
     platform_.watchRevealZone(RevealZone());
+}
+
+void EdgeDock::ApplyScreenWidthChangedDuringSlide()
+{
+    if (std::exchange(screenChangedDuringSlide_, false))
+        ScreenWidthChanged(game_.screenWidth);
 }
 
 } // namespace app

@@ -46,9 +46,32 @@ struct MessageBoxRequest {
 
 enum class Dialog { Name, Table, About };
 
+// What the window system tells the program, from its event loop.
+class PlatformEvents {
+public:
+    // A cell button pressed or released by the pointer.
+    virtual void cellPressed() = 0;
+    virtual void cellReleased() = 0;
+    // Esc on a cell button that holds the keyboard focus.
+    virtual void cellEscapePressed() = 0;
+    // The pointer touched the watched reveal zone.
+    virtual void revealZoneTouched() = 0;
+    // The pointer moved, once after watchNextPointerMove().
+    virtual void pointerMoved() = 0;
+    // The window shown again by a slide stands in its place and takes input;
+    // it may be told from within endWindowSlide().
+    virtual void windowHandedOver() = 0;
+
+protected:
+    ~PlatformEvents() = default;
+};
+
 class Platform {
 public:
     virtual ~Platform() = default;
+
+    // Where the events go; none go anywhere until it is set.
+    void setEventReceiver(PlatformEvents *receiver) { events_ = receiver; }
 
     // Cell buttons, children of the main window's board area.
     virtual ButtonId createCellButton(const Rect &geometry) = 0;
@@ -73,16 +96,17 @@ public:
     // A slide of the whole window across the screen edge runs between these
     // two. Meanwhile the window's placements move a picture of it, frame
     // included, that no window manager holds back; the window itself is
-    // hidden or shown for good at the ends.
+    // hidden or shown for good at the ends. A window shown again is handed
+    // over from the picture after the end, and windowHandedOver() tells when.
     virtual void beginWindowSlide() = 0;
     virtual void endWindowSlide() = 0;
     // While the window is hidden, the strip of the screen where the pointer
-    // brings it back: the program is told when the pointer touches it, over
-    // whatever window. Nothing stops watching.
+    // brings it back: revealZoneTouched() tells when the pointer touches it,
+    // over whatever window. Nothing stops watching.
     virtual void watchRevealZone(const std::optional<Rect> &zone) = 0;
-    // Asks to be told once, from the event loop, when the pointer next moves
-    // anywhere on the screen, so that a pointer at rest need not be read;
-    // false when the window system can't tell.
+    // Asks for pointerMoved() once, when the pointer next moves anywhere on
+    // the screen, so that a pointer at rest need not be read; false when the
+    // window system can't tell.
     virtual bool watchNextPointerMove() = 0;
     virtual void bringToForeground() = 0;
     // Brings the main window up to date on the screen at once (a status text
@@ -107,6 +131,16 @@ public:
     // The player's stored settings, string values by name.
     virtual std::optional<std::string> readSetting(const std::string &name) const = 0;
     virtual void writeSetting(const std::string &name, const std::string &value) = 0;
+
+protected:
+    void tell(void (PlatformEvents::*event)())
+    {
+        if (events_)
+            (events_->*event)();
+    }
+
+private:
+    PlatformEvents *events_ = nullptr;
 };
 
 } // namespace platform

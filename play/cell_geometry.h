@@ -20,3 +20,17 @@ inline int BoardAreaWidth(int cellSize) { return 8 * cellSize + 20; }
 inline int BoardAreaHeight(int cellSize) { return 8 * cellSize + 19; }
 
 } // namespace play
+
+namespace play {
+
+// The coloured square inside a cell button of this size: a fifth of the
+// button in from the left and top, a fifth and a twentieth in from the right
+// and bottom, so the button's face shows around it.
+inline platform::Rect SquareInside(int width, int height)
+{
+    const int left = width / 5;
+    const int top = height / 5;
+    return {left, top, width - width / 5 - width / 20 - left, height - height / 5 - height / 20 - top};
+}
+
+} // namespace play

@@ -76,9 +76,9 @@ void TFormTable::showEvent(QShowEvent *event)
 
 void TFormTable::FormShow()
 {
-    const QList<QStringList> rows = scores::ScoreGridRows(table_);
-    for (int row = 0; row < rows.size(); ++row)
-        for (int column = 0; column < rows[row].size(); ++column)
-            StringGrid1->item(row, column)->setText(rows[row][column]);
+    const std::vector<scores::ScoreGridRow> rows = scores::ScoreGridRows(table_);
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        for (std::size_t column = 0; column < rows[row].size(); ++column)
+            StringGrid1->item(int(row), int(column))->setText(QString::fromStdString(rows[row][column]));
     Button1->setFocus(Qt::OtherFocusReason);
 }

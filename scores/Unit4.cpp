@@ -52,7 +52,7 @@ void TFormName::FormShow()
 
 void TFormName::Button1Click()
 {
-    const QString name = scores::SanitizeName(Edit1->text());
+    const QString name = QString::fromStdString(scores::SanitizeName(Edit1->text().toStdString()));
     if (name != Edit1->text())
         Edit1->setText(name);
     Q_EMIT nameConfirmed(name);

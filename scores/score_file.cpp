@@ -1,14 +1,7 @@
-// Reading and writing the score file.
+// Reading and writing the score file's contents.
 #include "scores/score_file.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QList>
-#include <QSaveFile>
-#include <QStringDecoder>
-
-#include <optional>
+#include <vector>
 
 namespace scores {
 
@@ -16,108 +9,73 @@ namespace {
 
 constexpr int LinesPerEntry = 2;
 
-QList<QByteArray> splitLines(const QByteArray &bytes, int wanted)
+std::vector<std::string> splitLines(const std::string &bytes, int wanted)
 {
-    QList<QByteArray> lines;
-    qsizetype start = 0;
-    while (lines.size() < wanted && start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\n', start);
-        if (end < 0)
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (lines.size() < std::size_t(wanted) && start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos)
             end = bytes.size();
-        QByteArray line = bytes.mid(start, end - start);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        lines.append(line);
+        std::string line = bytes.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(std::move(line));
         start = end + 1;
     }
     return lines;
 }
 
-// A plain decode would drop a U+FEFF at the start of a name, so a name
-// beginning with one would lose it at every reload.
-QString decodeName(const QByteArray &bytes)
+std::string lineAt(const std::vector<std::string> &lines, int index)
 {
-    QStringDecoder decoder(QStringConverter::System, QStringConverter::Flag::ConvertInitialBom);
-    return decoder.decode(bytes);
-}
-
-std::optional<int> scoreOf(const QByteArray &line)
-{
-    bool ok = false;
-    const int value = line.trimmed().toInt(&ok, 10);
-    return ok ? std::optional<int>(value) : std::nullopt;
+    return std::size_t(index) < lines.size() ? lines[std::size_t(index)] : std::string();
 }
 
 } // namespace
 
-QString ScoreFilePath()
+ScoreTable ParseScoreTable(const std::string &bytes)
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("scores.dat"));
-}
-
-ScoreTable ParseScoreTable(const QByteArray &bytes)
-{
-    const QList<QByteArray> lines = splitLines(bytes, TableSize * LinesPerEntry);
+    const std::vector<std::string> lines = splitLines(bytes, TableSize * LinesPerEntry);
     ScoreTable table;
     for (int entry = 0; entry < TableSize; ++entry) {
         // No character takes more than four bytes, so this keeps every name
         // character while a damaged, huge line is never decoded whole.
-        const QByteArray name = lines.value(entry * LinesPerEntry).left(MaxNameLength * 4);
-        const QByteArray score = lines.value(entry * LinesPerEntry + 1);
-        table.ScoreNames.append(SanitizeName(decodeName(name)));
-        table.ScoreValues.append(QString::number(scoreOf(score).value_or(0)));
+        const std::string name = lineAt(lines, entry * LinesPerEntry).substr(0, MaxNameLength * 4);
+        const std::string score = lineAt(lines, entry * LinesPerEntry + 1);
+        table.ScoreNames.push_back(SanitizeName(name));
+        table.ScoreValues.push_back(std::to_string(ParseScore(score).value_or(0)));
     }
     return table;
 }
 
-bool IsWholeScoreFile(const QByteArray &bytes)
+bool IsWholeScoreFile(const std::string &bytes)
 {
     const int lineCount = TableSize * LinesPerEntry;
-    const QList<QByteArray> lines = splitLines(bytes, lineCount + 1);
-    if (lines.size() != lineCount)
+    const std::vector<std::string> lines = splitLines(bytes, lineCount + 1);
+    if (lines.size() != std::size_t(lineCount))
         return false;
     for (int entry = 0; entry < TableSize; ++entry) {
-        if (!scoreOf(lines.at(entry * LinesPerEntry + 1)))
+        if (!ParseScore(lines[std::size_t(entry * LinesPerEntry + 1)]))
             return false;
     }
     return true;
 }
 
-QByteArray FormatScoreTable(const ScoreTable &table)
+std::string FormatScoreTable(const ScoreTable &table)
 {
-    QByteArray bytes;
+    std::string bytes;
     for (int entry = 0; entry < TableSize; ++entry) {
-        bytes += SanitizeName(table.ScoreNames.value(entry)).toLocal8Bit() + "\r\n";
-        bytes += QByteArray::number(table.ScoreValues.value(entry).toInt()) + "\r\n";
+        const std::size_t at = std::size_t(entry);
+        bytes += SanitizeName(at < table.ScoreNames.size() ? table.ScoreNames[at] : std::string()) + "\r\n";
+        bytes += std::to_string(table.scoreAt(entry)) + "\r\n";
     }
     return bytes;
 }
 
-bool LoadScoreTable(const QString &path, ScoreTable &table)
+std::string SaveWarningText(const SaveResult &result)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    table = ParseScoreTable(file.readAll());
-    return true;
-}
-
-SaveResult SaveScoreTable(const QString &path, const ScoreTable &table)
-{
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(FormatScoreTable(table));
-        if (file.commit())
-            return {true, path, {}};
-    }
-    return {false, path, file.errorString()};
-}
-
-QString SaveWarningText(const SaveResult &result)
-{
-    return QStringLiteral("The table of scores could not be saved to\n%1\n(%2).\n"
-                          "The new entry stays in the table and is saved with the next one.")
-        .arg(QDir::toNativeSeparators(result.path), result.reason);
+    return "The table of scores could not be saved to\n" + result.path + "\n(" + result.reason
+        + ").\nThe new entry stays in the table and is saved with the next one.";
 }
 
 } // namespace scores

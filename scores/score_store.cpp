@@ -32,7 +32,7 @@ PlayerTable InspectPlayerTable(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return PlayerTable::Damaged;
-    return IsWholeScoreFile(file.readAll()) ? PlayerTable::Whole : PlayerTable::Damaged;
+    return IsWholeScoreFile(file.readAll().toStdString()) ? PlayerTable::Whole : PlayerTable::Damaged;
 }
 
 ScoreStore::ScoreStore(QString installedPath, QString playerPath, bool installedWritable)

@@ -2,7 +2,7 @@
 // where the player can't write that one, the player's own copy.
 #pragma once
 
-#include "scores/score_file.h"
+#include "scores/score_file_io.h"
 #include "scores/score_location.h"
 
 #include <QString>

@@ -102,12 +102,14 @@ void RecordingPlatform::showWindow()
 
 void RecordingPlatform::hideWindow()
 {
+    finishHandOver();
     windowVisible = false;
     record("hide-window");
 }
 
 void RecordingPlatform::beginWindowSlide()
 {
+    finishHandOver();
     record("slide-begin");
 }
 
@@ -116,6 +118,20 @@ void RecordingPlatform::endWindowSlide()
     record("slide-end");
     if (onWindowSlideEnd)
         onWindowSlideEnd();
+    if (!windowVisible)
+        return;
+    handOverPending = true;
+    if (handsOverAtSlideEnd)
+        finishHandOver();
+}
+
+void RecordingPlatform::finishHandOver()
+{
+    if (!handOverPending)
+        return;
+    handOverPending = false;
+    record("handed-over");
+    tell(&PlatformEvents::windowHandedOver);
 }
 
 void RecordingPlatform::watchRevealZone(const std::optional<Rect> &zone)
@@ -149,6 +165,8 @@ void RecordingPlatform::setStatusText(int panel, const std::string &text)
 void RecordingPlatform::sleep(int milliseconds)
 {
     record("sleep " + std::to_string(milliseconds));
+    if (onSleep)
+        onSleep();
 }
 
 void RecordingPlatform::messageBox(const MessageBoxRequest &request)

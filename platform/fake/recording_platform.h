@@ -26,6 +26,17 @@ public:
     std::function<void(const MessageBoxRequest &)> onMessageBox;
     // Runs as a slide ends, where the real program may run its event loop.
     std::function<void()> onWindowSlideEnd;
+    // Runs after every recorded sleep: what the event loop might do while
+    // the program waits on the window system during an animation.
+    std::function<void()> onSleep;
+    // A window shown by a slide is handed over as the slide ends, as where
+    // no picture stands in for it; otherwise it waits for finishHandOver(),
+    // or for the next slide or hide, which can't wait for it.
+    bool handsOverAtSlideEnd = true;
+    bool handOverPending = false;
+    void finishHandOver();
+    // Tells the program an event, as the window system would.
+    void report(void (PlatformEvents::*event)()) { tell(event); }
 
     // What the cell buttons show now.
     std::map<ButtonId, Rect> cellGeometry;

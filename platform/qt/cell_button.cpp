@@ -2,6 +2,8 @@
 // survives every repaint the button does by itself.
 #include "cell_button.h"
 
+#include "play/cell_geometry.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -29,13 +31,8 @@ bool CellButton::setSquare(const QColor &colour)
 
 QRect CellButton::squareFor(const QSize &size)
 {
-    const int w = size.width();
-    const int h = size.height();
-    const int left = w / 5;
-    const int top = h / 5;
-    const int right = w - w / 5 - w / 20;
-    const int bottom = h - h / 5 - h / 20;
-    return QRect(left, top, right - left, bottom - top);
+    const platform::Rect square = play::SquareInside(size.width(), size.height());
+    return QRect(square.left, square.top, square.width, square.height);
 }
 
 void CellButton::paintEvent(QPaintEvent *event)

@@ -2,11 +2,11 @@
 #include "frame_pacer.h"
 
 #include "event_wait.h"
+#include "frame_clock.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 
-#include <algorithm>
 #include <thread>
 
 namespace platform {
@@ -53,23 +53,21 @@ void FramePacer::takeBackWaitsInFull()
 
 void FramePacer::pause(int milliseconds)
 {
-    const Clock::duration length = std::chrono::milliseconds(milliseconds);
+    PauseMoment moment{Clock::now(), std::chrono::milliseconds(milliseconds)};
+    moment.previousDue = due_;
+    moment.waitsTakenBackInFull = waitsTakenBackInFull_;
     if (!pacing_ || pacedRun_ != loopRuns_) {
         pacing_ = true;
         pacedRun_ = loopRuns_;
-        waitsTakenBackInFull_ = false;
-        // The frames drawn before the first pause are taken back from it, but
-        // other events handled in the same pass never hurry the first frame
-        // by more than that pause.
-        const Clock::time_point now = Clock::now();
-        due_ = handledRun_ == loopRuns_ ? std::max(handledAt_, now - length) : now;
-    } else if (waitRuns_ != pacedWaitRuns_ && !waitsTakenBackInFull_) {
-        // A wait for the window system may be long: taking it all back would
-        // rush the frames after it out at once.
-        due_ = std::max(due_, Clock::now() - length);
+        moment.waitsTakenBackInFull = waitsTakenBackInFull_ = false;
+        moment.since = SincePreviousPause::NewAnimation;
+        if (handledRun_ == loopRuns_)
+            moment.setOffAt = handledAt_;
+    } else if (waitRuns_ != pacedWaitRuns_) {
+        moment.since = SincePreviousPause::WindowSystemWait;
     }
     pacedWaitRuns_ = waitRuns_;
-    due_ += length;
+    due_ = frameDue(moment);
     std::this_thread::sleep_until(due_);
 }
 

@@ -10,12 +10,9 @@ namespace platform {
 
 // An animation runs as one blocking loop of frames and pauses inside the
 // handler of the event that set it off; the event loop does not run until it
-// is over. Within it, the frame after a pause is due when all the pauses
-// asked for so far have passed since the animation began, so the time spent
-// drawing and a pause that ran long are taken back from the pauses that
-// follow instead of adding up; a wait for the window system in between is
-// taken back by one pause at most, or in full where the animation says so.
-// Once the event loop has run, the next pause belongs to a new animation.
+// is over. The pacer keeps the animation's deadlines by the rule of
+// frameDue(): once the event loop has run, the next pause belongs to a new
+// animation.
 class FramePacer : public QObject {
 public:
     // Watches the event loop of the calling thread, which must exist already.

@@ -4,13 +4,13 @@
 
 #include "event_wait.h"
 #include "held_input.h"
-#include "x11_compositor_catch_up.h"
-#include "x11_connection.h"
-#include "x11_pointer_move_watch.h"
-#include "x11_reveal_zone.h"
-#include "x11_slide_picture.h"
-#include "x11_sync_request_answer.h"
-#include "x11_window_state.h"
+#include "x11/compositor_catch_up.h"
+#include "x11/connection.h"
+#include "x11/pointer_move_watch.h"
+#include "x11/reveal_zone.h"
+#include "x11/slide_picture.h"
+#include "x11/sync_request_answer.h"
+#include "x11/window_state.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -31,6 +31,8 @@
 namespace platform {
 
 namespace {
+
+constexpr int ActivationAskedAgainMs = 250;
 
 QString toQString(const std::string &text)
 {
@@ -69,19 +71,16 @@ QtPlatform::QtPlatform(QWidget *window, QWidget *menuBar, QWidget *boardArea, QW
     , compositorCatchUp_(std::make_unique<CompositorCatchUp>(window))
     , heldInput_(std::make_unique<HeldInput>(window))
 {
+    cellHandlers_ = {[this] { tell(&PlatformEvents::cellPressed); }, [this] { tell(&PlatformEvents::cellReleased); },
+                     [this] { tell(&PlatformEvents::cellEscapePressed); }};
+    keepOffTaskbarAndPager(window);
+    // A modal dialog would swallow the close box's request.
+    honourCloseWhileBlocked(window);
+    revealZone_->setTouchedHandler([this] { tell(&PlatformEvents::revealZoneTouched); });
+    pointerMoves_->setMovedHandler([this] { tell(&PlatformEvents::pointerMoved); });
 }
 
 QtPlatform::~QtPlatform() = default;
-
-void QtPlatform::setRevealZoneHandler(std::function<void()> touched)
-{
-    revealZone_->setTouchedHandler(std::move(touched));
-}
-
-void QtPlatform::setPointerMovedHandler(std::function<void()> moved)
-{
-    pointerMoves_->setMovedHandler(std::move(moved));
-}
 
 ButtonId QtPlatform::createCellButton(const Rect &geometry)
 {
@@ -221,31 +220,33 @@ void QtPlatform::hideWindow()
 }
 
 // Where no picture can be taken (off X11), the window slides itself. The
-// slide's first frame stands where the window stood (or wholly beyond the
-// edge), so the time that taking the picture takes is taken back from the
-// pauses without anyone seeing a frame cut short.
+// animation's clock starts once the picture stands where the window stood:
+// setting the picture up cuts no frame's pause short, so none of the first
+// frames is drawn over the one before before the screen has shown it.
 void QtPlatform::beginWindowSlide()
 {
-    pacer_.beginAnimation();
     settleHandOver();
     const Rect bounds = windowBounds();
     const FrameExtents extents = frame();
     pictureSlides_ = slidePicture_->take(window_, bounds, {extents.left, extents.top});
-    if (!pictureSlides_)
-        return;
-    slideBounds_ = bounds;
-    shownAfterSlide_ = window_->isVisible();
-    if (shownAfterSlide_) {
-        slidePicture_->coverWindow({bounds.left, bounds.top});
-        // Without a compositor the X server draws every frame as it is asked
-        // for: waiting for the manager to take the frame away is taken back
-        // like drawing time.
-        if (slidePicture_->coverCompositor() == x11::Compositor::None)
-            pacer_.takeBackWaitsInFull();
-        windowStaysUncovered_ = true;
-        if (slidePicture_->windowCovered())
-            leaveToPicture();
+    bool coveredWithoutCompositor = false;
+    if (pictureSlides_) {
+        slideBounds_ = bounds;
+        shownAfterSlide_ = window_->isVisible();
+        if (shownAfterSlide_) {
+            slidePicture_->coverWindow({bounds.left, bounds.top});
+            coveredWithoutCompositor = slidePicture_->coverCompositor() == x11::Compositor::None;
+            pictureAwaitsCover_ = true;
+            if (slidePicture_->windowCovered())
+                leaveToPicture();
+        }
     }
+    pacer_.beginAnimation();
+    // Without a compositor the X server draws every frame as it is asked
+    // for: waiting for the manager to take the frame away is taken back like
+    // drawing time.
+    if (coveredWithoutCompositor)
+        pacer_.takeBackWaitsInFull();
 }
 
 // A window without opacity shows nothing of itself or of a compositor's
@@ -255,7 +256,7 @@ void QtPlatform::beginWindowSlide()
 // longer than its pause.
 void QtPlatform::leaveToPicture()
 {
-    if (!std::exchange(windowStaysUncovered_, false))
+    if (!std::exchange(pictureAwaitsCover_, false))
         return;
     slidePicture_->waitUntilWindowCovered();
     window_->setWindowOpacity(0);
@@ -279,10 +280,13 @@ void QtPlatform::waitUntilFrameGone()
 
 void QtPlatform::endWindowSlide()
 {
-    if (!pictureSlides_)
+    if (!pictureSlides_) {
+        if (window_->isVisible())
+            tell(&PlatformEvents::windowHandedOver);
         return;
+    }
     pictureSlides_ = false;
-    windowStaysUncovered_ = false;
+    pictureAwaitsCover_ = false;
     frameMayShow_ = false;
     if (shownAfterSlide_) {
         handOverWhereSlideEnded();
@@ -318,9 +322,8 @@ void QtPlatform::handOverWhereSlideEnded()
                          flushWindowSystem();
                          slidePicture_->takeBackClientArea(window_);
                          slidePicture_->hideOverShownWindow();
+                         tell(&PlatformEvents::windowHandedOver);
                          heldInput_->release();
-                         if (std::exchange(foregroundAfterHandOver_, false))
-                             bringToForeground();
                      }});
     handOver_.start(std::move(steps));
 }
@@ -393,14 +396,25 @@ bool QtPlatform::watchNextPointerMove()
     return pointerMoves_->watchNextMove();
 }
 
+// A manager still busy with the window it just mapped may let the request
+// pass unanswered: it is made once more when the window isn't active soon after.
 void QtPlatform::bringToForeground()
 {
-    if (handOver_.running()) {
-        foregroundAfterHandOver_ = true;
-        return;
-    }
+    askToBeInFront();
+    QTimer::singleShot(ActivationAskedAgainMs, window_, [this] {
+        if (window_->isVisible() && !window_->isActiveWindow())
+            askToBeInFront();
+    });
+}
+
+// Qt's own raise also brings the manager's answer that tells Qt where the
+// window shown again stands: without it Qt kept the place it had before the
+// map, and the board's origin with it.
+void QtPlatform::askToBeInFront()
+{
     window_->raise();
-    window_->activateWindow();
+    if (!bringToFrontForThePlayer(window_))
+        window_->activateWindow();
 }
 
 // What Qt would paint on its next pass of the event loop, painted now. Each

@@ -3,8 +3,8 @@
 
 #include "cell_button.h"
 #include "event_wait.h"
+#include "frame_extents.h"
 #include "frame_pacer.h"
-#include "x11_window_state.h"
 #include "platform/platform.h"
 
 #include <QSettings>
@@ -36,16 +36,11 @@ public:
                std::array<QLabel *, 2> statusPanels);
     ~QtPlatform() override;
 
-    void setCellHandlers(const CellButton::Handlers &handlers) { cellHandlers_ = handlers; }
     // Returns once the shown window has been mapped, framed and exposed, or
     // after a few seconds.
     void waitUntilFramed();
     // Places the framed window and waits until it stands there.
     void placeFramedWindow(const Rect &bounds);
-    // Runs when the pointer touches the watched reveal zone.
-    void setRevealZoneHandler(std::function<void()> touched);
-    // Runs at the pointer's first move after watchNextPointerMove().
-    void setPointerMovedHandler(std::function<void()> moved);
     // The dialog is made by `make` when it is first shown, and kept for the
     // later shows; its parent, given by `make`, owns it.
     void setDialogFactory(Dialog dialog, std::function<QDialog *()> make) { dialogs_[dialog] = {std::move(make)}; }
@@ -90,6 +85,7 @@ private:
     FrameExtents frame() const;
     // Moves the window itself, its client area placed by the known frame.
     void placeWindow(const Rect &bounds);
+    void askToBeInFront();
     void handOverWhereSlideEnded();
     void settleHandOver();
     std::vector<WaitStep> framingSteps();
@@ -117,8 +113,8 @@ private:
     std::unique_ptr<SlidePicture> slidePicture_;
     bool pictureSlides_ = false;
     bool shownAfterSlide_ = false;
-    // The picture covers the window, which goes once the screen shows that.
-    bool windowStaysUncovered_ = false;
+    // The picture is put over the window, which goes once the screen shows it there.
+    bool pictureAwaitsCover_ = false;
     // The window was hidden as the picture covered it; its frame may still be on the screen.
     bool frameMayShow_ = false;
     Rect slideBounds_;
@@ -129,7 +125,6 @@ private:
     std::unique_ptr<CompositorCatchUp> compositorCatchUp_;
     // The window shown again after a slide, until it stands where the slide ended.
     std::unique_ptr<HeldInput> heldInput_;
-    bool foregroundAfterHandOver_ = false;
     WaitChain handOver_;
 };
 

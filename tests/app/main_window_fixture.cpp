@@ -1,7 +1,7 @@
 // The main window as the program builds it, for widget tests on the offscreen platform.
 #include "main_window_fixture.h"
 
-#include "scores/score_file.h"
+#include "scores/score_file_io.h"
 #include "tests/support/board_text.h"
 
 #include <QAccessible>

@@ -5,7 +5,7 @@
 #include "about/link_label.h"
 #include "about/links.h"
 #include "main_window_fixture.h"
-#include "scores/score_file.h"
+#include "scores/score_file_io.h"
 
 #include <QAction>
 #include <QApplication>

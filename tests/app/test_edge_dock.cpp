@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <QTest>
 
+#include <stdexcept>
+#include <utility>
+
 namespace {
 
 // Differs from the fake's own screen width, so a slide that measured the
@@ -27,6 +30,21 @@ QStringList slideFrames(int first, int step, int count, int pause, int final, co
     lines << bounds(final, size.top, size.width, size.height);
     return lines;
 }
+
+// Tells the dock what the window system tells, as the main window does.
+class WiredDock : public platform::PlatformEvents {
+public:
+    WiredDock(platform::RecordingPlatform &fake, app::EdgeDock &dock) : dock_(dock) { fake.setEventReceiver(this); }
+    void cellPressed() override {}
+    void cellReleased() override {}
+    void cellEscapePressed() override { dock_.SlideOut(); }
+    void revealZoneTouched() override { dock_.RevealCheck(); }
+    void pointerMoved() override { dock_.PointerMoved(); }
+    void windowHandedOver() override { dock_.WindowHandedOver(); }
+
+private:
+    app::EdgeDock &dock_;
+};
 
 QStringList recorded(const platform::RecordingPlatform &fake)
 {
@@ -51,6 +69,11 @@ private Q_SLOTS:
     void revealZone_data();
     void revealZone();
     void noRevealDuringSlide();
+    void handOver();
+    void callsDuringASlide_data();
+    void callsDuringASlide();
+    void failureDuringASlide_data();
+    void failureDuringASlide();
     void screenWidthChanges_data();
     void screenWidthChanges();
     void paceOfTicks_data();
@@ -91,6 +114,7 @@ void TestEdgeDock::workedExample()
     platform::RecordingPlatform fake;
     fake.bounds = {startLeft, 150, 266, 322};
     app::EdgeDock dock(state, fake);
+    const WiredDock wired(fake, dock);
 
     QStringList expected = slideFrames(firstFrame, step, count, 4, finalLeft, fake.bounds);
     if (slideIn) {
@@ -98,7 +122,8 @@ void TestEdgeDock::workedExample()
         expected = QStringList{QStringLiteral("reveal-zone none"), QStringLiteral("slide-begin"),
                                QStringLiteral("show-window")}
             + expected;
-        expected << QStringLiteral("slide-end") << QStringLiteral("foreground");
+        // In front only once the window system has handed the window over.
+        expected << QStringLiteral("slide-end") << QStringLiteral("handed-over") << QStringLiteral("foreground");
     } else {
         dock.SlideOut();
         expected.prepend(QStringLiteral("slide-begin"));
@@ -147,6 +172,7 @@ void TestEdgeDock::frameCounts()
     platform::RecordingPlatform fake;
     fake.bounds = docked;
     app::EdgeDock dock(state, fake);
+    const WiredDock wired(fake, dock);
 
     dock.SlideOut();
     QCOMPARE(int(fake.callsStartingWith("bounds ").size()), hideFrames + 1);
@@ -195,6 +221,7 @@ void TestEdgeDock::slideFromAnywhere()
     platform::RecordingPlatform fake;
     fake.bounds = {startLeft, top, 266, 322};
     app::EdgeDock dock(state, fake);
+    const WiredDock wired(fake, dock);
 
     dock.SlideOut();
     const QStringList frames =
@@ -251,6 +278,7 @@ void TestEdgeDock::revealZone()
     if (readable)
         fake.cursor = platform::Point{x, y};
     app::EdgeDock dock(state, fake);
+    const WiredDock wired(fake, dock);
 
     dock.RevealCheck();
 
@@ -275,12 +303,161 @@ void TestEdgeDock::noRevealDuringSlide()
     fake.bounds = {W, 150, 266, 322};
     fake.cursor = platform::Point{W - 1, 300};
     app::EdgeDock dock(state, fake);
+    const WiredDock wired(fake, dock);
     fake.onWindowSlideEnd = [&dock] { dock.RevealCheck(); };
 
     dock.RevealCheck();
 
     QCOMPARE(int(fake.callsStartingWith("slide-begin").size()), 1);
     QVERIFY(state.windowShown);
+}
+
+// The window shown again is in front, and only then, once the window system
+// has handed it over; a hide meanwhile can't wait for that.
+void TestEdgeDock::handOver()
+{
+    play::GameState state;
+    state.screenWidth = W;
+    state.windowShown = false;
+    platform::RecordingPlatform fake;
+    fake.bounds = {W, 150, 266, 322};
+    fake.cursor = platform::Point{W - 1, 300};
+    fake.handsOverAtSlideEnd = false;
+    app::EdgeDock dock(state, fake);
+    const WiredDock wired(fake, dock);
+
+    dock.RevealCheck();
+    QCOMPARE(dock.state(), app::EdgeDock::State::HandingOver);
+    QVERIFY(state.windowShown);
+    QVERIFY(!recorded(fake).contains(QStringLiteral("foreground")));
+    QCOMPARE(dock.PaceOfTicks(), app::EdgeDock::TickPace::Stopped);
+
+    fake.finishHandOver();
+    QCOMPARE(dock.state(), app::EdgeDock::State::Docked);
+    QCOMPARE(recorded(fake).constLast(), QStringLiteral("foreground"));
+
+    // Revealed again, and hidden before the hand-over is over: the window
+    // goes without coming to the front on its way out.
+    dock.SlideOut();
+    fake.cursor = platform::Point{W - 1, 300};
+    dock.RevealCheck();
+    QCOMPARE(dock.state(), app::EdgeDock::State::HandingOver);
+    fake.clearCalls();
+    dock.SlideOut();
+    QCOMPARE(dock.state(), app::EdgeDock::State::Hidden);
+    QCOMPARE(recorded(fake).mid(0, 2), (QStringList{QStringLiteral("handed-over"), QStringLiteral("slide-begin")}));
+    QVERIFY(!recorded(fake).contains(QStringLiteral("foreground")));
+    QVERIFY(!fake.windowVisible);
+}
+
+enum class DuringSlide { Escape, Reveal, NewDeal, ScreenChange };
+Q_DECLARE_METATYPE(DuringSlide)
+
+void TestEdgeDock::callsDuringASlide_data()
+{
+    QTest::addColumn<bool>("slideIn");
+    QTest::addColumn<DuringSlide>("call");
+    QTest::addColumn<int>("finalLeft");
+
+    QTest::newRow("second Esc while hiding") << false << DuringSlide::Escape << W;
+    QTest::newRow("Esc while revealing") << true << DuringSlide::Escape << W - 266;
+    QTest::newRow("reveal check while hiding") << false << DuringSlide::Reveal << W;
+    QTest::newRow("reveal check while revealing") << true << DuringSlide::Reveal << W - 266;
+    QTest::newRow("F2 while hiding") << false << DuringSlide::NewDeal << W;
+    QTest::newRow("F2 while revealing") << true << DuringSlide::NewDeal << W - 266;
+    QTest::newRow("screen narrower while hiding") << false << DuringSlide::ScreenChange << 1024;
+    QTest::newRow("screen narrower while revealing") << true << DuringSlide::ScreenChange << 1024 - 266;
+}
+
+// The window system may run its event loop between the frames of a slide:
+// what a call from there asks must not start a second slide or bend this one,
+// and the slide ends where it must, at the screen's edge as it is then.
+void TestEdgeDock::callsDuringASlide()
+{
+    QFETCH(bool, slideIn);
+    QFETCH(DuringSlide, call);
+    QFETCH(int, finalLeft);
+
+    play::GameState state;
+    state.screenWidth = W;
+    state.windowShown = !slideIn;
+    platform::RecordingPlatform fake;
+    fake.bounds = {slideIn ? W : W - 266, 150, 266, 322};
+    fake.cursor = platform::Point{W - 1, 300};
+    fake.windowVisible = !slideIn;
+    app::EdgeDock dock(state, fake);
+    const WiredDock wired(fake, dock);
+    bool called = false;
+    fake.onSleep = [&] {
+        if (std::exchange(called, true))
+            return;
+        switch (call) {
+        case DuringSlide::Escape: dock.SlideOut(); break;
+        case DuringSlide::Reveal: dock.RevealCheck(); break;
+        // A new deal repaints the cells, and nothing of the window.
+        case DuringSlide::NewDeal: fake.paintSquare(0, {1, 2, 3}); break;
+        case DuringSlide::ScreenChange:
+            fake.screen = 1024;
+            dock.ScreenWidthChanged(1024);
+            break;
+        }
+    };
+
+    slideIn ? dock.RevealCheck() : dock.SlideOut();
+
+    QCOMPARE(int(fake.callsStartingWith("slide-begin").size()), 1);
+    QCOMPARE(dock.state(), slideIn ? app::EdgeDock::State::Docked : app::EdgeDock::State::Hidden);
+    QCOMPARE(state.windowShown, slideIn);
+    QCOMPARE(fake.windowVisible, slideIn);
+    QCOMPARE(fake.bounds.left, finalLeft);
+    if (!slideIn) {
+        QVERIFY(fake.revealZone);
+        QCOMPARE(fake.revealZone->left, state.screenWidth - 1);
+    }
+}
+
+void TestEdgeDock::failureDuringASlide_data()
+{
+    QTest::addColumn<bool>("slideIn");
+    QTest::newRow("hiding") << false;
+    QTest::newRow("revealing") << true;
+}
+
+// An error thrown from within a slide reaches the caller, and the window is
+// shown docked and in front: never lost beyond the edge, nor left without a
+// way back.
+void TestEdgeDock::failureDuringASlide()
+{
+    QFETCH(bool, slideIn);
+    play::GameState state;
+    state.screenWidth = W;
+    state.windowShown = !slideIn;
+    platform::RecordingPlatform fake;
+    fake.bounds = {slideIn ? W : W - 266, 150, 266, 322};
+    fake.cursor = platform::Point{W - 1, 300};
+    fake.windowVisible = !slideIn;
+    app::EdgeDock dock(state, fake);
+    const WiredDock wired(fake, dock);
+    int pauses = 0;
+    fake.onSleep = [&pauses] {
+        if (++pauses == 3)
+            throw std::runtime_error("out of memory");
+    };
+
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, slideIn ? dock.RevealCheck() : dock.SlideOut());
+
+    QCOMPARE(dock.state(), app::EdgeDock::State::Docked);
+    QVERIFY(state.windowShown);
+    QVERIFY(fake.windowVisible);
+    QCOMPARE(fake.bounds.left, W - 266);
+    QCOMPARE(recorded(fake).constLast(), QStringLiteral("foreground"));
+    QVERIFY(fake.revealZone == std::nullopt);
+    // Still the dock it was: the window hides and comes back.
+    fake.onSleep = nullptr;
+    dock.SlideOut();
+    QCOMPARE(dock.state(), app::EdgeDock::State::Hidden);
+    dock.RevealCheck();
+    QCOMPARE(dock.state(), app::EdgeDock::State::Docked);
 }
 
 void TestEdgeDock::screenWidthChanges_data()
@@ -315,6 +492,7 @@ void TestEdgeDock::screenWidthChanges()
     fake.bounds = {shown ? app::DockedLeft(state, 266) : (leftSide ? -266 : W), 150, 266, 322};
     fake.windowVisible = shown;
     app::EdgeDock dock(state, fake);
+    const WiredDock wired(fake, dock);
 
     dock.ScreenWidthChanged(newWidth);
     QCOMPARE(state.screenWidth, newWidth);
@@ -374,6 +552,7 @@ void TestEdgeDock::paceOfTicks()
     fake.bounds = {shown ? W - 266 : W, 150, 266, 322};
     fake.tellsPointerMoves = movesTold;
     app::EdgeDock dock(state, fake);
+    const WiredDock wired(fake, dock);
 
     QString answered;
     for (const QChar tick : ticks) {

@@ -4,7 +4,7 @@
 // test keeps a score file of its own beside it.
 #include "app/tamblor_application.h"
 #include "main_window_fixture.h"
-#include "scores/score_file.h"
+#include "scores/score_file_io.h"
 
 #include <QFile>
 #include <QLineEdit>

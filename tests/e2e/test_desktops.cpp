@@ -4,9 +4,11 @@
 // the screen after hides and reveals.
 #include "tests/e2e/support/e2e.h"
 #include "tests/e2e/support/screen_grab.h"
+#include "tests/e2e/support/tools.h"
 #include "tests/support/board_text.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QSettings>
 #include <QtTest>
 
@@ -179,6 +181,81 @@ QString problemOfSlideSeen(const DockedProgram &program, BandRecorder &band, Doc
     return name + QStringLiteral(": ") + problem;
 }
 
+
+// Another program's window over the whole screen, the dock edge included: a
+// box in one colour, so that anything else seen there is not its own.
+constexpr QRgb OtherProgramColour = 0xffff00ff;
+
+class OtherProgram {
+public:
+    ~OtherProgram()
+    {
+        process_.kill();
+        process_.waitForFinished(WaitMs);
+    }
+
+    bool start(QSize screen)
+    {
+        const QString colour = QStringLiteral("#ff00ff");
+        process_.start(QStringLiteral("xmessage"),
+                       {QStringLiteral("-title"), Title, QStringLiteral("-geometry"),
+                        QStringLiteral("%1x%2+0+0").arg(screen.width()).arg(screen.height()), QStringLiteral("-xrm"),
+                        QStringLiteral("*background: ") + colour, QStringLiteral("-xrm"),
+                        QStringLiteral("*foreground: ") + colour, QStringLiteral("-xrm"),
+                        QStringLiteral("*borderColor: ") + colour, QStringLiteral("another program")});
+        if (!process_.waitForStarted(WaitMs))
+            return false;
+        QElapsedTimer waited;
+        waited.start();
+        do {
+            // xmessage announces no process id: its title is its own.
+            const QList<WindowId> found = findWindows(Title);
+            if (!found.isEmpty()) {
+                window_ = found.first();
+                return true;
+            }
+            QThread::msleep(50);
+        } while (waited.elapsed() < WaitMs);
+        return false;
+    }
+
+    WindowId window() const { return window_; }
+
+    // Maximised by the window manager, or standing where it was put.
+    bool setMaximised(bool maximised)
+    {
+        return runTool(QStringLiteral("wmctrl"),
+                       {QStringLiteral("-i"), QStringLiteral("-r"), QString::number(window_),
+                        QStringLiteral("-b"),
+                        (maximised ? QStringLiteral("add") : QStringLiteral("remove"))
+                            + QStringLiteral(",maximized_vert,maximized_horz")})
+            .ok;
+    }
+
+private:
+    const QString Title = QStringLiteral("another program");
+    QProcess process_;
+    WindowId window_ = 0;
+};
+
+// The columns of the dock edge at the window's height, where the reveal
+// zone lies while the window is hidden.
+QRect edgeBand(const QRect &docked)
+{
+    return QRect(screenSize().width() - 2, docked.top(), 2, docked.height() + 1);
+}
+
+bool showsOnly(const Screenshot &shot, QRgb colour)
+{
+    if (shot.isNull())
+        return false;
+    for (int y = 0; y < shot.image.height(); ++y)
+        for (int x = 0; x < shot.image.width(); ++x)
+            if ((shot.image.pixel(x, y) | 0xff000000) != colour)
+                return false;
+    return true;
+}
+
 } // namespace
 
 class DesktopTest : public QObject {
@@ -189,6 +266,7 @@ private Q_SLOTS:
     void slidesSeenOnTheScreenAndBackDocked_data();
     void slidesSeenOnTheScreenAndBackDocked();
     void movesPlayedFromTheScreenAfterHidesAndReveals();
+    void revealsOverAnotherProgramAreInFrontAndTakeAMoveAtOnce();
 
 private:
     // Starts the program and checks it docked without a taskbar entry; the
@@ -337,6 +415,83 @@ void DesktopTest::movesPlayedFromTheScreenAfterHidesAndReveals()
     const std::optional<board::Board> after = readBoard(settled, *layout);
     QVERIFY2(after, qPrintable(boardRows(settled, *layout).join(u' ')));
     QVERIFY2(*after != *before, "the move was not played");
+}
+
+// A player's round trip with another program's window over the edge, active
+// or not, maximised or not: while hidden nothing of the program shows at the
+// edge; revealed, its window stands docked above the other one, active, its
+// board on the screen, and a move made at once plays.
+void DesktopTest::revealsOverAnotherProgramAreInFrontAndTakeAMoveAtOnce()
+{
+    DockedProgram program;
+    startDocked(program, DockSide::Right, 2);
+    if (QTest::currentTestFailed())
+        return;
+    const QSize screen = screenSize();
+    OtherProgram other;
+    QVERIFY(other.start(screen));
+    const std::optional<BoardLayout> layout = boardLayoutOf(program.client);
+    QVERIFY(layout);
+
+    constexpr int Reveals = 20;
+    for (int reveal = 0; reveal < Reveals; ++reveal) {
+        const QByteArray tries = QByteArray::number(reveal + 1) + " of " + QByteArray::number(Reveals);
+        if (reveal == Reveals / 2)
+            QVERIFY(other.setMaximised(true));
+        QVERIFY2(activateWindow(program.window), tries.constData());
+        QVERIFY(pressKeys({QStringLiteral("Escape")}));
+        QTRY_VERIFY2_WITH_TIMEOUT(!isMapped(program.window), tries.constData(), WaitMs);
+        const bool otherActive = reveal % 2 == 0;
+        if (otherActive)
+            QVERIFY2(activateWindow(other.window()), tries.constData());
+        // Nothing of the program at the edge: the other window as it draws
+        // itself. Xwayland has no picture of the screen that its compositor
+        // shows (the program's strip there is drawn fully transparent).
+        if (!qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {
+            const Screenshot edge = grabUntil(
+                edgeBand(program.docked), [](const Screenshot &shot) { return showsOnly(shot, OtherProgramColour); },
+                1000);
+            QVERIFY2(!edge.isNull(), (tries + " hidden: the edge shows more than the other program").constData());
+        }
+
+        QVERIFY(moveMouse(revealPoint(program.docked, DockSide::Right)));
+        QTRY_VERIFY2_WITH_TIMEOUT(isMapped(program.window)
+                                      && frameText(outerFrame(program.window)) == frameText(program.docked),
+                                  tries.constData(), WaitMs);
+        const bool moveAtOnce = reveal % 4 == 3;
+        if (moveAtOnce) {
+            // At once: the board as the picture of the slide left it on the screen.
+            const std::optional<board::Board> before = waitForBoard(*layout, program.client);
+            QVERIFY2(before, (tries + " no board on the screen after the reveal").constData());
+            const std::optional<Move> move = findMove(*before);
+            QVERIFY2(move, qPrintable(testsupport::rowsOf(*before).join(u' ')));
+            for (const board::CellPos cell : {move->first, move->second}) {
+                QVERIFY2(watchedClick(layout->cellCentre(cell.row, cell.column),
+                                      layout->cellRect(cell.row, cell.column)),
+                         qPrintable(QStringLiteral("%1: click on cell (%2, %3) right after the reveal")
+                                        .arg(QString::fromLatin1(tries))
+                                        .arg(cell.row)
+                                        .arg(cell.column)));
+            }
+            const Screenshot settled = grabUntilStill(program.client, 1000, 30000);
+            const std::optional<board::Board> after = readBoard(settled, *layout);
+            QVERIFY2(after, qPrintable(boardRows(settled, *layout).join(u' ')));
+            QVERIFY2(*after != *before, (tries + " the move made at once was not played").constData());
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(activeWindow() == program.window,
+                                  (tries + " not active after the reveal; active: "
+                                   + QByteArray::number(activeWindow(), 16))
+                                      .constData(),
+                                  WaitMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(topmostManagedWindow() == program.window,
+                                  (tries + " not on top after the reveal; on top: "
+                                   + QByteArray::number(topmostManagedWindow(), 16))
+                                      .constData(),
+                                  WaitMs);
+        QVERIFY2(waitForBoard(*layout, program.client), (tries + " no board on the screen after the reveal").constData());
+        QVERIFY(moveMouse({screen.width() / 2, screen.height() / 2}));
+    }
+    QCOMPARE(managedMainWindow(program.run), program.window);
 }
 
 QTEST_GUILESS_MAIN(DesktopTest)

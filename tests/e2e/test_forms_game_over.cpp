@@ -2,7 +2,7 @@
 // real X server: the last move played with real clicks, the name typed into
 // the name dialog, the entry found at its rank in the table dialog and in
 // scores.dat. This test has a folder of its own, with its own scores.dat.
-#include "scores/score_file.h"
+#include "scores/score_file_io.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/e2e/support/board_reader.h"
 #include "tests/e2e/support/ending_board.h"

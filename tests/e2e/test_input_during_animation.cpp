@@ -124,8 +124,11 @@ enum class Deal { Played, Fresh };
 void verifyBoardWhole(TForm1 &form, const std::optional<e2e::Move> &lastSwap, Deal deal = Deal::Played)
 {
     QVERIFY(form.isVisible());
-    // Docked at the right edge, where the screen is shot.
-    QTRY_COMPARE_WITH_TIMEOUT(form.frameGeometry().right(), form.screen()->geometry().width() - 1, WaitMs);
+    // Docked at the right edge, where the screen is shot: the frame as the
+    // X server has it. Qt's own estimate of the frame is taken when the
+    // window is configured, and may stay as it was while a manager framed the
+    // window shown again.
+    QTRY_COMPARE_WITH_TIMEOUT(e2e::outerFrame(form.winId()).right(), form.screen()->geometry().width() - 1, WaitMs);
     board::RunMarks marks;
     QVERIFY2(deal == Deal::Fresh || !board::FindRuns(form.game().board(), marks),
              qPrintable(testsupport::rowsOf(form.game().board()).join(u' ')));
@@ -299,7 +302,7 @@ void InputDuringAnimationTest::inputDuringASlideIsHandledAfterIt()
     // screen to hide at the right one.
     const platform::Rect docked = form->platformLayer().windowBounds();
     form->platformLayer().setWindowBounds({0, docked.top, docked.width, docked.height});
-    QTRY_COMPARE_WITH_TIMEOUT(form->frameGeometry().left(), 0, WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(e2e::outerFrame(form->winId()).left(), 0, WaitMs);
     // The right-hand column stays under the pointer longest as the window
     // slides out to the right.
     const QPoint pointer = e2e::layoutOf(*form).cellCentre(ClickedCell.row, 7);

@@ -1,6 +1,6 @@
 // Helper of the interrupted-save test: saves two tables in turns to one file
 // until it is killed, and says "saving" once both have been written.
-#include "scores/score_file.h"
+#include "scores/score_file_io.h"
 #include "tests/hardening/two_tables.h"
 
 #include <cstdio>
@@ -16,7 +16,7 @@ int main(int argc, char **argv)
     for (unsigned long turn = 0;; ++turn) {
         const scores::SaveResult saved = scores::SaveScoreTable(path, tables[turn % 2]);
         if (!saved.ok) {
-            std::fprintf(stderr, "save failed: %s\n", qPrintable(saved.reason));
+            std::fprintf(stderr, "save failed: %s\n", saved.reason.c_str());
             return 1;
         }
         if (turn == 1) {

@@ -1,5 +1,5 @@
 // A save of the score file killed at any moment leaves the old or the new table whole.
-#include "scores/score_file.h"
+#include "scores/score_file_io.h"
 #include "tests/hardening/two_tables.h"
 
 #include <QDir>
@@ -39,8 +39,8 @@ void TestInterruptedSave::killedSaveLeavesOneWholeTable()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("scores.dat"));
-    const QByteArray tables[] = {scores::FormatScoreTable(hardening::TableInTurn(0)),
-                                 scores::FormatScoreTable(hardening::TableInTurn(1))};
+    const QByteArray tables[] = {QByteArray::fromStdString(scores::FormatScoreTable(hardening::TableInTurn(0))),
+                                 QByteArray::fromStdString(scores::FormatScoreTable(hardening::TableInTurn(1)))};
     QVERIFY(scores::SaveScoreTable(path, hardening::TableInTurn(0)).ok);
 
     const unsigned seed = std::random_device{}();

@@ -3,6 +3,8 @@
 
 #include "scores/score_table.h"
 
+#include <string>
+
 namespace hardening {
 
 // Different names, scores and file lengths, so that any mixture of the two, or
@@ -12,11 +14,11 @@ inline scores::ScoreTable TableInTurn(int turn)
     scores::ScoreTable table;
     for (int i = 0; i < scores::TableSize; ++i) {
         if (turn % 2 == 0) {
-            table.ScoreNames.append(QStringLiteral("Player %1").arg(i + 1));
-            table.ScoreValues.append(QString::number(5000 - 400 * i));
+            table.ScoreNames.push_back("Player " + std::to_string(i + 1));
+            table.ScoreValues.push_back(std::to_string(5000 - 400 * i));
         } else {
-            table.ScoreNames.append(QStringLiteral("Challenger number %1").arg(i + 1));
-            table.ScoreValues.append(QString::number(987654 - 3 * i));
+            table.ScoreNames.push_back("Challenger number " + std::to_string(i + 1));
+            table.ScoreValues.push_back(std::to_string(987654 - 3 * i));
         }
     }
     return table;

@@ -9,7 +9,7 @@
 // platform, find that second and move.
 #include "board/generation.h"
 #include "platform/fake/recording_platform.h"
-#include "scores/score_file.h"
+#include "scores/score_file_io.h"
 #include "tests/e2e/support/e2e.h"
 #include "tests/e2e/support/screen_grab.h"
 #include "tests/support/board_text.h"
@@ -104,14 +104,15 @@ QByteArray readFile(const QString &path)
 QStringList entriesIn(const scores::ScoreTable &table)
 {
     QStringList entries;
-    for (int entry = 0; entry < table.ScoreNames.size(); ++entry)
-        entries.append(table.ScoreNames.at(entry) + u'=' + table.ScoreValues.value(entry));
+    for (std::size_t entry = 0; entry < table.ScoreNames.size(); ++entry)
+        entries.append(QString::fromStdString(table.ScoreNames.at(entry)) + u'='
+                       + QString::fromStdString(entry < table.ScoreValues.size() ? table.ScoreValues[entry] : ""));
     return entries;
 }
 
 QStringList entriesIn(const QString &path)
 {
-    return entriesIn(scores::ParseScoreTable(readFile(path)));
+    return entriesIn(scores::ParseScoreTable(readFile(path).toStdString()));
 }
 
 } // namespace
@@ -227,8 +228,8 @@ void PackageGameTest::aQualifyingGameEntersThePlayersOwnTable()
     if (QTest::currentTestFailed())
         return;
     // Seeded from the installed table, with the new entry at its rank.
-    scores::ScoreTable expected = scores::ParseScoreTable(installed);
-    expected.InsertScore(QStringLiteral("First Player"), ending_->score);
+    scores::ScoreTable expected = scores::ParseScoreTable(installed.toStdString());
+    expected.InsertScore("First Player", ending_->score);
     QCOMPARE(entriesIn(playerTable), entriesIn(expected));
     QCOMPARE(readFile(installedTable_), installed);
 
@@ -237,7 +238,7 @@ void PackageGameTest::aQualifyingGameEntersThePlayersOwnTable()
     playToTheEnd(QStringLiteral("Second Player"));
     if (QTest::currentTestFailed())
         return;
-    expected.InsertScore(QStringLiteral("Second Player"), ending_->score);
+    expected.InsertScore("Second Player", ending_->score);
     QCOMPARE(entriesIn(playerTable), entriesIn(expected));
     QCOMPARE(readFile(installedTable_), installed);
 }

@@ -2,9 +2,9 @@
 // again, but only while a compositing manager draws the screen: the test
 // announces one itself by taking the manager's selection.
 #include "platform/qt/event_wait.h"
-#include "platform/qt/x11_compositor_catch_up.h"
-#include "platform/qt/x11_connection.h"
-#include "platform/qt/x11_screen_redraw.h"
+#include "platform/qt/x11/compositor_catch_up.h"
+#include "platform/qt/x11/connection.h"
+#include "platform/qt/x11/screen_redraw.h"
 
 #include <QApplication>
 #include <QWidget>

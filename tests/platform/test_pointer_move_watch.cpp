@@ -2,7 +2,7 @@
 // before it, or after the first, are not. The moves are made by xdotool
 // through the X server's test extension, as a real device's would be.
 #include "platform/qt/event_wait.h"
-#include "platform/qt/x11_pointer_move_watch.h"
+#include "platform/qt/x11/pointer_move_watch.h"
 
 #include <QApplication>
 #include <QProcess>

@@ -2,8 +2,8 @@
 // it has been drawn since the watch began. A window of our own, mapped with a
 // background, is drawn by the X server itself (no compositor here).
 #include "platform/qt/event_wait.h"
-#include "platform/qt/x11_connection.h"
-#include "platform/qt/x11_screen_redraw.h"
+#include "platform/qt/x11/connection.h"
+#include "platform/qt/x11/screen_redraw.h"
 
 #include <QGuiApplication>
 #include <QtTest>

@@ -2,8 +2,8 @@
 // ConfigureNotify after it have both come, and only then: Qt answers the
 // request with that paint. The manager's messages are sent here by the test.
 #include "platform/qt/event_wait.h"
-#include "platform/qt/x11_connection.h"
-#include "platform/qt/x11_sync_request_answer.h"
+#include "platform/qt/x11/connection.h"
+#include "platform/qt/x11/sync_request_answer.h"
 
 #include <QApplication>
 #include <QWidget>

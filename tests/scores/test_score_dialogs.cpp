@@ -21,8 +21,8 @@ ScoreTable sampleTable()
 {
     ScoreTable table;
     for (int i = 0; i < scores::TableSize; ++i) {
-        table.ScoreNames.append(QStringLiteral("Player %1").arg(i + 1));
-        table.ScoreValues.append(QString::number(1000 - 100 * i));
+        table.ScoreNames.push_back("Player " + std::to_string(i + 1));
+        table.ScoreValues.push_back(std::to_string(1000 - 100 * i));
     }
     return table;
 }
@@ -286,8 +286,8 @@ void TestScoreDialogs::gridShowsTheTable()
     QCOMPARE(grid->item(0, 2)->text(), QStringLiteral("Score"));
     for (int rank = 1; rank <= 10; ++rank) {
         QCOMPARE(grid->item(rank, 0)->text(), QString::number(rank));
-        QCOMPARE(grid->item(rank, 1)->text(), table_.ScoreNames.at(rank - 1));
-        QCOMPARE(grid->item(rank, 2)->text(), table_.ScoreValues.at(rank - 1));
+        QCOMPARE(grid->item(rank, 1)->text(), QString::fromStdString(table_.ScoreNames.at(rank - 1)));
+        QCOMPARE(grid->item(rank, 2)->text(), QString::fromStdString(table_.ScoreValues.at(rank - 1)));
     }
 }
 
@@ -295,7 +295,7 @@ void TestScoreDialogs::gridFollowsTheTableOnEveryShow()
 {
     formTable_->show();
     formTable_->hide();
-    table_.InsertScore(QStringLiteral("New"), 750);
+    table_.InsertScore("New", 750);
     formTable_->show();
     QTableWidget *grid = formTable_->StringGrid1;
     QCOMPARE(grid->item(3, 1)->text(), QStringLiteral("Player 3"));

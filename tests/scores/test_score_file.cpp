@@ -1,5 +1,5 @@
 // Tests of ranking, name sanitising, and reading and writing the score file.
-#include "scores/score_file.h"
+#include "scores/score_file_io.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,8 +17,8 @@ ScoreTable tableOf(const QList<int> &values)
 {
     ScoreTable table;
     for (int i = 0; i < values.size(); ++i) {
-        table.ScoreNames.append(QString(QChar(u'A' + i)));
-        table.ScoreValues.append(QString::number(values[i]));
+        table.ScoreNames.push_back(std::string(1, char('A' + i)));
+        table.ScoreValues.push_back(std::to_string(values[i]));
     }
     return table;
 }
@@ -32,10 +32,32 @@ ScoreTable entries(const QStringList &pairs)
     for (int i = 0; i < scores::TableSize; ++i) {
         const QString pair = pairs.value(i, QStringLiteral("=0"));
         const qsizetype eq = pair.lastIndexOf(u'=');
-        table.ScoreNames.append(pair.left(eq));
-        table.ScoreValues.append(pair.mid(eq + 1));
+        table.ScoreNames.push_back(pair.left(eq).toStdString());
+        table.ScoreValues.push_back(pair.mid(eq + 1).toStdString());
     }
     return table;
+}
+
+// The lists as Qt text, so that a failing comparison shows them.
+QStringList names(const ScoreTable &table)
+{
+    QStringList list;
+    for (const std::string &name : table.ScoreNames)
+        list.append(QString::fromStdString(name));
+    return list;
+}
+
+QStringList values(const ScoreTable &table)
+{
+    QStringList list;
+    for (const std::string &value : table.ScoreValues)
+        list.append(QString::fromStdString(value));
+    return list;
+}
+
+QByteArray bytesOf(const std::string &bytes)
+{
+    return QByteArray::fromStdString(bytes);
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -105,25 +127,25 @@ void TestScoreFile::insertScore()
     ScoreTable table = tableOf(before);
     ScoreTable expected = table;
     if (rank >= 0) {
-        expected.ScoreNames.insert(rank, QStringLiteral("New"));
-        expected.ScoreValues.insert(rank, QString::number(score));
-        expected.ScoreNames.removeLast();
-        expected.ScoreValues.removeLast();
+        expected.ScoreNames.insert(expected.ScoreNames.begin() + rank, "New");
+        expected.ScoreValues.insert(expected.ScoreValues.begin() + rank, std::to_string(score));
+        expected.ScoreNames.pop_back();
+        expected.ScoreValues.pop_back();
     }
 
-    table.InsertScore(QStringLiteral("New"), score);
+    table.InsertScore("New", score);
 
-    QCOMPARE(table.ScoreNames, expected.ScoreNames);
-    QCOMPARE(table.ScoreValues, expected.ScoreValues);
+    QCOMPARE(names(table), names(expected));
+    QCOMPARE(values(table), values(expected));
 }
 
 void TestScoreFile::insertScoreIntoShortTable()
 {
     ScoreTable table = tableOf({300, 100});
-    table.InsertScore(QStringLiteral("Low"), 50);
-    table.InsertScore(QStringLiteral("Mid"), 200);
-    QCOMPARE(table.ScoreNames, (QStringList{"A", "Mid", "B", "Low"}));
-    QCOMPARE(table.ScoreValues, (QStringList{"300", "200", "100", "50"}));
+    table.InsertScore("Low", 50);
+    table.InsertScore("Mid", 200);
+    QCOMPARE(names(table), (QStringList{"A", "Mid", "B", "Low"}));
+    QCOMPARE(values(table), (QStringList{"300", "200", "100", "50"}));
 }
 
 void TestScoreFile::sanitizeName_data()
@@ -150,7 +172,7 @@ void TestScoreFile::sanitizeName()
 {
     QFETCH(QString, typed);
     QFETCH(QString, kept);
-    QCOMPARE(scores::SanitizeName(typed), kept);
+    QCOMPARE(QString::fromStdString(scores::SanitizeName(typed.toStdString())), kept);
 }
 
 void TestScoreFile::parse_data()
@@ -186,9 +208,9 @@ void TestScoreFile::parse()
     QFETCH(QByteArray, bytes);
     QFETCH(ScoreTable, table);
 
-    const ScoreTable parsed = scores::ParseScoreTable(bytes);
-    QCOMPARE(parsed.ScoreNames, table.ScoreNames);
-    QCOMPARE(parsed.ScoreValues, table.ScoreValues);
+    const ScoreTable parsed = scores::ParseScoreTable(bytes.toStdString());
+    QCOMPARE(names(parsed), names(table));
+    QCOMPARE(values(parsed), values(table));
 }
 
 void TestScoreFile::parseNeverBreaksTheTable_data()
@@ -209,14 +231,14 @@ void TestScoreFile::parseNeverBreaksTheTable()
 {
     QFETCH(QByteArray, bytes);
 
-    const ScoreTable table = scores::ParseScoreTable(bytes);
-    QCOMPARE(table.ScoreNames.size(), scores::TableSize);
-    QCOMPARE(table.ScoreValues.size(), scores::TableSize);
+    const ScoreTable table = scores::ParseScoreTable(bytes.toStdString());
+    QCOMPARE(table.ScoreNames.size(), std::size_t(scores::TableSize));
+    QCOMPARE(table.ScoreValues.size(), std::size_t(scores::TableSize));
     for (int i = 0; i < scores::TableSize; ++i) {
         QCOMPARE(scores::SanitizeName(table.ScoreNames[i]), table.ScoreNames[i]);
-        QCOMPARE(QString::number(table.scoreAt(i)), table.ScoreValues[i]);
+        QCOMPARE(std::to_string(table.scoreAt(i)), table.ScoreValues[i]);
     }
-    QCOMPARE(scores::FormatScoreTable(table).count("\r\n"), 2 * scores::TableSize);
+    QCOMPARE(bytesOf(scores::FormatScoreTable(table)).count("\r\n"), 2 * scores::TableSize);
 }
 
 void TestScoreFile::formatByteForByte()
@@ -224,20 +246,20 @@ void TestScoreFile::formatByteForByte()
     const ScoreTable table = entries({"Ann Lee=900", "=800", QStringLiteral("J\u00fcrgen=700"), " x =-5"});
     const QByteArray expected = "Ann Lee\r\n900\r\n\r\n800\r\nJ\xc3\xbcrgen\r\n700\r\n x \r\n-5\r\n"
                                 + QByteArray("\r\n0\r\n").repeated(6);
-    QCOMPARE(scores::FormatScoreTable(table), expected);
-    const ScoreTable reread = scores::ParseScoreTable(expected);
-    QCOMPARE(reread.ScoreNames, table.ScoreNames);
-    QCOMPARE(reread.ScoreValues, table.ScoreValues);
+    QCOMPARE(bytesOf(scores::FormatScoreTable(table)), expected);
+    const ScoreTable reread = scores::ParseScoreTable(expected.toStdString());
+    QCOMPARE(names(reread), names(table));
+    QCOMPARE(values(reread), values(table));
 }
 
 void TestScoreFile::formatKeepsTwentyLines()
 {
     // A table filled by hand, not through InsertScore or the file.
     ScoreTable table = entries({"two\r\nlines=1", QString(40, u'w') + "=2"});
-    table.ScoreNames.removeLast();
+    table.ScoreNames.pop_back();
     const QByteArray expected = "two  lines\r\n1\r\n" + QByteArray(30, 'w') + "\r\n2\r\n"
                                 + QByteArray("\r\n0\r\n").repeated(8);
-    QCOMPARE(scores::FormatScoreTable(table), expected);
+    QCOMPARE(bytesOf(scores::FormatScoreTable(table)), expected);
 }
 
 void TestScoreFile::saveAndLoadFromDisk()
@@ -246,17 +268,17 @@ void TestScoreFile::saveAndLoadFromDisk()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("scores.dat");
     ScoreTable table = tableOf(standard);
-    table.InsertScore(QStringLiteral("With blanks "), 450);
-    table.InsertScore(QString(), 420);
+    table.InsertScore("With blanks ", 450);
+    table.InsertScore("", 420);
 
     const scores::SaveResult result = scores::SaveScoreTable(path, table);
-    QVERIFY2(result.ok, qPrintable(result.reason));
-    QCOMPARE(readFile(path), scores::FormatScoreTable(table));
+    QVERIFY2(result.ok, result.reason.c_str());
+    QCOMPARE(readFile(path), bytesOf(scores::FormatScoreTable(table)));
 
     ScoreTable loaded;
     QVERIFY(scores::LoadScoreTable(path, loaded));
-    QCOMPARE(loaded.ScoreNames, table.ScoreNames);
-    QCOMPARE(loaded.ScoreValues, table.ScoreValues);
+    QCOMPARE(names(loaded), names(table));
+    QCOMPARE(values(loaded), values(table));
 }
 
 void TestScoreFile::loadOfMissingFileLeavesTable()
@@ -265,7 +287,7 @@ void TestScoreFile::loadOfMissingFileLeavesTable()
     ScoreTable table = tableOf(standard);
     QVERIFY(!scores::LoadScoreTable(dir.filePath("scores.dat"), table));
     QVERIFY(!scores::LoadScoreTable(dir.path(), table));
-    QCOMPARE(table.ScoreValues.size(), scores::TableSize);
+    QCOMPARE(table.ScoreValues.size(), std::size_t(scores::TableSize));
 }
 
 void TestScoreFile::saveReplacesTheFileWhole()
@@ -274,15 +296,15 @@ void TestScoreFile::saveReplacesTheFileWhole()
     // file (truncating it first) or replaced it with a complete new one.
     QTemporaryDir dir;
     const QString path = dir.filePath("scores.dat");
-    const QByteArray old = scores::FormatScoreTable(tableOf(standard));
+    const QByteArray old = bytesOf(scores::FormatScoreTable(tableOf(standard)));
     QVERIFY(writeFile(path, old));
     QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(dir.filePath("old")).constData()), 0);
 
     ScoreTable table = tableOf(standard);
-    table.InsertScore(QStringLiteral("New"), 1000);
+    table.InsertScore("New", 1000);
     QVERIFY(scores::SaveScoreTable(path, table).ok);
 
-    QCOMPARE(readFile(path), scores::FormatScoreTable(table));
+    QCOMPARE(readFile(path), bytesOf(scores::FormatScoreTable(table)));
     QCOMPARE(readFile(dir.filePath("old")), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"old", "scores.dat"}));
 }
@@ -300,7 +322,7 @@ void TestScoreFile::failedSaveKeepsOldFileAndEntry()
 {
     QFETCH(QString, setup);
     QTemporaryDir dir;
-    const QByteArray old = scores::FormatScoreTable(tableOf(standard));
+    const QByteArray old = bytesOf(scores::FormatScoreTable(tableOf(standard)));
     QString path = dir.filePath("scores.dat");
     if (setup == "missing") {
         path = dir.filePath("gone/scores.dat");
@@ -318,15 +340,15 @@ void TestScoreFile::failedSaveKeepsOldFileAndEntry()
     }
 
     ScoreTable table = tableOf(standard);
-    table.InsertScore(QStringLiteral("Kept"), 450);
+    table.InsertScore("Kept", 450);
     const scores::SaveResult result = scores::SaveScoreTable(path, table);
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QVERIFY(!result.ok);
-    QVERIFY(!result.reason.isEmpty());
-    QVERIFY2(scores::SaveWarningText(result).contains(QDir::toNativeSeparators(path)),
-             qPrintable(scores::SaveWarningText(result)));
-    QCOMPARE(table.ScoreNames.at(1), QStringLiteral("Kept"));
+    QVERIFY(!result.reason.empty());
+    const QString warning = QString::fromStdString(scores::SaveWarningText(result));
+    QVERIFY2(warning.contains(QDir::toNativeSeparators(path)), qPrintable(warning));
+    QCOMPARE(table.ScoreNames.at(1), std::string("Kept"));
     if (QFileInfo(path).isFile())
         QCOMPARE(readFile(path), old);
 }
@@ -345,10 +367,10 @@ void TestScoreFile::scoreFileBesideExecutable()
 void TestScoreFile::installedTable()
 {
     const QByteArray bytes = readFile(TAMBLOR_DATA_SOURCE_DIR "/scores.dat");
-    const ScoreTable table = scores::ParseScoreTable(bytes);
-    QCOMPARE(scores::FormatScoreTable(table), bytes);
+    const ScoreTable table = scores::ParseScoreTable(bytes.toStdString());
+    QCOMPARE(bytesOf(scores::FormatScoreTable(table)), bytes);
     for (int i = 0; i < scores::TableSize; ++i) {
-        QVERIFY(!table.ScoreNames[i].isEmpty());
+        QVERIFY(!table.ScoreNames[i].empty());
         if (i > 0)
             QVERIFY(table.scoreAt(i - 1) >= table.scoreAt(i));
     }

@@ -16,10 +16,10 @@ QByteArray tableFile(const QString &origin, int top)
 {
     ScoreTable table;
     for (int entry = 0; entry < TableSize; ++entry) {
-        table.ScoreNames.append(origin + QString::number(entry + 1));
-        table.ScoreValues.append(QString::number(top - 100 * entry));
+        table.ScoreNames.push_back((origin + QString::number(entry + 1)).toStdString());
+        table.ScoreValues.push_back(std::to_string(top - 100 * entry));
     }
-    return FormatScoreTable(table);
+    return QByteArray::fromStdString(FormatScoreTable(table));
 }
 
 const QByteArray InstalledFile = tableFile(QStringLiteral("installed "), 5000);
@@ -151,16 +151,16 @@ void TestScoreStore::tablesAreReadAndSavedWhereThePlanSays()
     ScoreStore store(installed, player, installedWritable);
     ScoreTable table;
     QVERIFY(store.Load(table));
-    QCOMPARE(table.ScoreNames.value(0), firstLoaded);
-    QCOMPARE(table.ScoreNames.size(), TableSize);
+    QCOMPARE(table.ScoreNames.size(), std::size_t(TableSize));
+    QCOMPARE(QString::fromStdString(table.ScoreNames[0]), firstLoaded);
 
-    table.InsertScore(QStringLiteral("New Best"), 99999);
+    table.InsertScore("New Best", 99999);
     const SaveResult saved = store.Save(table);
-    QVERIFY2(saved.ok, qPrintable(saved.reason));
+    QVERIFY2(saved.ok, saved.reason.c_str());
     const QString written = savedTo == "installed" ? installed : player;
     const QString untouched = savedTo == "installed" ? player : installed;
-    QCOMPARE(saved.path, written);
-    QCOMPARE(readFile(written), FormatScoreTable(table));
+    QCOMPARE(QString::fromStdString(saved.path), QDir::toNativeSeparators(written));
+    QCOMPARE(readFile(written), QByteArray::fromStdString(FormatScoreTable(table)));
     QCOMPARE(readFile(untouched), untouched == installed ? InstalledFile : playerBefore);
     // Nothing of a damaged table is lost: it is kept beside the new one.
     QCOMPARE(readFile(player + ".damaged"), playerBefore == TornFile ? TornFile : NoFile);
@@ -181,7 +181,7 @@ void TestScoreStore::noInstalledTableMeansNoStart()
     ScoreStore store(dir.filePath(QStringLiteral("scores.dat")), player, false);
     ScoreTable table;
     QVERIFY(!store.Load(table));
-    QVERIFY(table.ScoreNames.isEmpty());
+    QVERIFY(table.ScoreNames.empty());
 }
 
 QTEST_GUILESS_MAIN(TestScoreStore)

@@ -17,13 +17,15 @@ namespace {
 constexpr int MoveTimeoutMs = 2000;
 // Long enough for the compositor to have handled a motion nobody can confirm.
 constexpr int UnconfirmedMoveMs = 150;
+// Long enough for Xwayland to have heard of a motion over one of its windows.
+constexpr int WaylandMoveSeenMs = 300;
 
 bool xdotool(const QStringList &arguments)
 {
     return runTool(QStringLiteral("xdotool"), arguments).ok;
 }
 
-bool xServerSeesPointerAt(QPoint screenPosition)
+bool xServerSeesPointerAt(QPoint screenPosition, int timeoutMs)
 {
     const QByteArray expected = QStringLiteral("x:%1 y:%2 ")
                                     .arg(screenPosition.x())
@@ -34,7 +36,7 @@ bool xServerSeesPointerAt(QPoint screenPosition)
     do {
         if (runTool(QStringLiteral("xdotool"), {QStringLiteral("getmouselocation")}).output.startsWith(expected))
             return true;
-    } while (waited.elapsed() < MoveTimeoutMs);
+    } while (waited.elapsed() < timeoutMs);
     return false;
 }
 
@@ -58,15 +60,27 @@ bool overAnX11Window(QPoint screenPosition)
 }
 
 // The X server learns of the move only when the pointer lands on an X11
-// window; elsewhere the move can only be given time.
+// window; elsewhere the move can only be given time. The compositor tells
+// Xwayland where the pointer is only when it moves, so a window that slides
+// beneath it leaves the X server's idea behind: a move it doesn't confirm is
+// made again, from a pixel away, until it does.
 bool moveWaylandPointerChecked(QPoint screenPosition)
 {
-    if (!moveWaylandPointer(screenPosition))
-        return false;
-    if (overAnX11Window(screenPosition))
-        return xServerSeesPointerAt(screenPosition);
-    QThread::msleep(UnconfirmedMoveMs);
-    return true;
+    const QPoint besides = screenPosition + QPoint(0, screenPosition.y() > 0 ? -1 : 1);
+    QElapsedTimer waited;
+    waited.start();
+    for (bool again = false;; again = true) {
+        if ((again && !moveWaylandPointer(besides)) || !moveWaylandPointer(screenPosition))
+            return false;
+        if (!overAnX11Window(screenPosition)) {
+            QThread::msleep(UnconfirmedMoveMs);
+            return true;
+        }
+        if (xServerSeesPointerAt(screenPosition, WaylandMoveSeenMs))
+            return true;
+        if (waited.elapsed() >= MoveTimeoutMs)
+            return false;
+    }
 }
 
 } // namespace
@@ -90,7 +104,7 @@ bool moveMouse(QPoint screenPosition)
         return moveWaylandPointerChecked(screenPosition);
     return xdotool({QStringLiteral("mousemove"), QString::number(screenPosition.x()),
                     QString::number(screenPosition.y())})
-           && xServerSeesPointerAt(screenPosition);
+           && xServerSeesPointerAt(screenPosition, MoveTimeoutMs);
 }
 
 bool moveMouseLikeADevice(QPoint screenPosition)
@@ -98,7 +112,7 @@ bool moveMouseLikeADevice(QPoint screenPosition)
     const QPoint from = xServerPointer();
     return xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"),
                     QString::number(screenPosition.x() - from.x()), QString::number(screenPosition.y() - from.y())})
-           && xServerSeesPointerAt(screenPosition);
+           && xServerSeesPointerAt(screenPosition, MoveTimeoutMs);
 }
 
 bool mouseDown(int button)

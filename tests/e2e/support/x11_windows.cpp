@@ -154,6 +154,12 @@ WindowId activeWindow()
     return active.isEmpty() ? 0 : active.first();
 }
 
+WindowId topmostManagedWindow()
+{
+    const QList<WindowId> stacked = rootWindowList(QStringLiteral("_NET_CLIENT_LIST_STACKING"));
+    return stacked.isEmpty() ? 0 : stacked.last();
+}
+
 QSize screenSize()
 {
     const ToolResult root = runTool(QStringLiteral("xwininfo"), {QStringLiteral("-root")});

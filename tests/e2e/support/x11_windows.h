@@ -47,6 +47,9 @@ WindowId focusedWindow();
 // calls active (_NET_ACTIVE_WINDOW, 0 when none is).
 QList<WindowId> managedWindows();
 WindowId activeWindow();
+// The managed window the manager stacks above all others
+// (_NET_CLIENT_LIST_STACKING); 0 when it manages none.
+WindowId topmostManagedWindow();
 
 QSize screenSize();
 

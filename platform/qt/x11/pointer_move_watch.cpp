@@ -1,6 +1,6 @@
-#include "x11_pointer_move_watch.h"
+#include "pointer_move_watch.h"
 
-#include "x11_connection.h"
+#include "connection.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "platform/platform.h"
-#include "x11_connection.h"
-#include "x11_screen_redraw.h"
+#include "connection.h"
+#include "screen_redraw.h"
 
 #include <QElapsedTimer>
 #include <QPoint>
@@ -75,6 +75,8 @@ private:
     void park();
     void raise();
     void copyFrameFromScreen(QWidget *window, const Rect &outer);
+    QRegion coveredFromAbove(const QRect &area) const;
+    void readFromFrameWindow(const QRegion &region, QPoint pictureAt);
     void putClientArea(QWidget *window);
     bool readPixels(xcb_drawable_t drawable, const QRegion &region, QPoint offset);
     void putPixels(const uint8_t *pixels, uint32_t stride, int rows, QPoint at);

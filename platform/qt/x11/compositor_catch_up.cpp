@@ -1,6 +1,6 @@
-#include "x11_compositor_catch_up.h"
+#include "compositor_catch_up.h"
 
-#include "x11_connection.h"
+#include "connection.h"
 
 #include <QBackingStore>
 #include <QWindow>

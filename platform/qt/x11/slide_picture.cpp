@@ -1,12 +1,12 @@
 // The slide's stand-in: a window the manager leaves alone, whose background is
 // the picture, so that the X server itself paints every part of it that comes
 // onto the screen while the program is busy sliding.
-#include "x11_slide_picture.h"
+#include "slide_picture.h"
 
-#include "event_wait.h"
-#include "x11_connection.h"
-#include "x11_screen_redraw.h"
-#include "x11_window_state.h"
+#include "platform/qt/event_wait.h"
+#include "connection.h"
+#include "screen_redraw.h"
+#include "window_state.h"
 
 #include <xcb/shape.h>
 
@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -199,11 +200,15 @@ bool SlidePicture::prepare(QWidget *window, const Rect &outer)
 // The frame as the screen shows it, borders that the manager draws as X
 // window borders included: read from the root window, around the client
 // area, which the window paints itself (reading it too took longer than all
-// the pauses of a fast slide). Where the root shows nothing (rootless
-// XWayland) it is read from the manager's frame window, which may be deeper
-// than the screen (with an alpha channel for shadows): pixels are read and
-// written rather than copied, which needs the same depth. Only what lies on
-// the screen can be read.
+// the pauses of a fast slide). What other windows stacked above the frame
+// cover on the screen (a notification, a tooltip) is not the program's: a
+// compositor keeps the frame's own pixels, read from the manager's frame
+// window; without one they are nowhere, and the picture keeps its plain
+// face there. Where the root shows nothing (rootless XWayland) the whole
+// frame is read from the frame window. That window may be deeper than the
+// screen (with an alpha channel for shadows): pixels are read and written
+// rather than copied, which needs the same depth. Only what lies on the
+// screen can be read.
 void SlidePicture::copyFrameFromScreen(QWidget *window, const Rect &outer)
 {
     frame_ = outermostWindow(connection_, static_cast<xcb_window_t>(window->winId()));
@@ -213,9 +218,54 @@ void SlidePicture::copyFrameFromScreen(QWidget *window, const Rect &outer)
                                       .subtracted(clientArea_.translated(wanted.topLeft()));
     if (frameOnScreen.isEmpty())
         return;
-    if (readPixels(screen->root, frameOnScreen, -wanted.topLeft()))
+    const QRegion covered = frameOnScreen & coveredFromAbove(wanted);
+    if (!readPixels(screen->root, frameOnScreen.subtracted(covered), -wanted.topLeft())) {
+        readFromFrameWindow(frameOnScreen, wanted.topLeft());
         return;
+    }
+    if (!covered.isEmpty() && composited())
+        readFromFrameWindow(covered, wanted.topLeft());
+}
 
+// What the windows stacked above the frame cover of this area of the screen.
+// The root's children come bottom to top; windows that draw nothing, or
+// aren't mapped, cover nothing.
+QRegion SlidePicture::coveredFromAbove(const QRect &area) const
+{
+    QRegion covered;
+    xcb_query_tree_reply_t *tree =
+        xcb_query_tree_reply(connection_, xcb_query_tree(connection_, x11::screen(connection_)->root), nullptr);
+    if (!tree)
+        return covered;
+    const xcb_window_t *children = xcb_query_tree_children(tree);
+    const int count = xcb_query_tree_children_length(tree);
+    const xcb_window_t *frame = std::find(children, children + count, frame_);
+    std::vector<std::pair<xcb_get_window_attributes_cookie_t, xcb_get_geometry_cookie_t>> above;
+    for (const xcb_window_t *child = frame == children + count ? frame : frame + 1; child != children + count; ++child) {
+        if (*child != window_)
+            above.emplace_back(xcb_get_window_attributes(connection_, *child), xcb_get_geometry(connection_, *child));
+    }
+    std::free(tree);
+    for (const auto &[attributesAsked, geometryAsked] : above) {
+        xcb_get_window_attributes_reply_t *attributes =
+            xcb_get_window_attributes_reply(connection_, attributesAsked, nullptr);
+        xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(connection_, geometryAsked, nullptr);
+        if (attributes && geometry && attributes->map_state == XCB_MAP_STATE_VIEWABLE
+            && attributes->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT) {
+            const int border = 2 * geometry->border_width;
+            covered += area & QRect(geometry->x, geometry->y, geometry->width + border, geometry->height + border);
+        }
+        std::free(attributes);
+        std::free(geometry);
+    }
+    return covered;
+}
+
+// Reads this region of the screen (device pixels) from the manager's frame
+// window, where it lies within it, into the picture whose top left corner
+// stands at pictureAt.
+void SlidePicture::readFromFrameWindow(const QRegion &region, QPoint pictureAt)
+{
     const std::optional<Point> frameAt = x11::rootPosition(connection_, frame_);
     xcb_get_geometry_reply_t *geometry =
         xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, frame_), nullptr);
@@ -224,10 +274,10 @@ void SlidePicture::copyFrameFromScreen(QWidget *window, const Rect &outer)
         return;
     }
     const QPoint frameOrigin(frameAt->x, frameAt->y);
-    const QRegion readable = frameOnScreen & QRect(frameOrigin, QSize(geometry->width, geometry->height));
+    const QRegion readable = region & QRect(frameOrigin, QSize(geometry->width, geometry->height));
     std::free(geometry);
     if (!readable.isEmpty())
-        readPixels(frame_, readable.translated(-frameOrigin), frameOrigin - wanted.topLeft());
+        readPixels(frame_, readable.translated(-frameOrigin), frameOrigin - pictureAt);
 }
 
 // Copies the rectangles of a region of a drawable of 32 bits per pixel into
@@ -399,15 +449,15 @@ void SlidePicture::raise()
     xcb_flush(connection_);
 }
 
-// Managers raise a window they map above all others, unmanaged ones too,
-// unless it asks to be kept below the others; it stops asking once the
-// picture leaves.
+// Managers raise a window they map above all others, unmanaged ones too: the
+// picture is raised again until it leaves. The window itself takes its
+// place in the stack as any window shown by the player does, above the
+// others, where the clicks that pass through the picture reach it.
 void SlidePicture::stayAbove(QWidget *window)
 {
     if (!shown_)
         return;
     shownWindow_ = window;
-    keepBelowOtherWindows(window, true);
     handedOverFor_.invalidate();
     overShownWindow_.start(RaiseAgainMs);
 }
@@ -423,10 +473,7 @@ void SlidePicture::hideOverShownWindow()
 void SlidePicture::hide()
 {
     overShownWindow_.stop();
-    if (shownWindow_) {
-        keepBelowOtherWindows(shownWindow_, false);
-        shownWindow_.clear();
-    }
+    shownWindow_.clear();
     if (!shown_)
         return;
     park();

@@ -1,5 +1,5 @@
 // Qt's X connection and atom lookups.
-#include "x11_connection.h"
+#include "connection.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

@@ -1,13 +1,15 @@
 // EWMH state, frame and position of the main window, and X11 events, through
 // xcb, which Qt's X11 support already uses.
-#include "x11_window_state.h"
-#include "x11_connection.h"
+#include "window_state.h"
+#include "connection.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -50,58 +52,90 @@ private:
     xcb_atom_t deleteWindow_;
 };
 
-enum class StateChange : uint32_t { Remove = 0, Add = 1 };
-
-// Asks the window manager to add or remove up to two _NET_WM_STATE atoms. A
-// window that is not mapped yet is read at map time from its property (Qt
-// keeps what it finds there); a mapped one takes a client message to the
-// root window.
-void changeNetWmState(xcb_connection_t *connection, QWidget *window, xcb_atom_t wmState, StateChange change,
-                      xcb_atom_t first, xcb_atom_t second)
+// A request about the window to the window manager, as EWMH has it: a client
+// message to the root window.
+void askWindowManager(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t type,
+                      const std::array<uint32_t, 4> &data)
 {
-    const auto windowId = static_cast<xcb_window_t>(window->winId());
-    if (change == StateChange::Add) {
-        const std::array<xcb_atom_t, 2> states{first, second};
-        const uint32_t count = second == XCB_ATOM_NONE ? 1 : 2;
-        xcb_change_property(connection, XCB_PROP_MODE_APPEND, windowId, wmState, XCB_ATOM_ATOM, 32, count,
-                            states.data());
-    }
-
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
-    message.window = windowId;
-    message.type = wmState;
-    message.data.data32[0] = static_cast<uint32_t>(change);
-    message.data.data32[1] = first;
-    message.data.data32[2] = second;
-    message.data.data32[3] = 1; // a normal application asks
+    message.window = window;
+    message.type = type;
+    std::copy(data.begin(), data.end(), message.data.data32);
     xcb_send_event(connection, 0, x11::screen(connection)->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(connection);
 }
 
-} // namespace
+// Request sources of EWMH: the application itself, or a pager or taskbar
+// acting for the user.
+constexpr uint32_t FromApplication = 1;
+constexpr uint32_t FromPager = 2;
 
-void skipTaskbarAndPager(QWidget *window)
+// Asks the window manager to add two _NET_WM_STATE atoms. A window that is
+// not mapped yet is read at map time from its property (Qt keeps what it
+// finds there); a mapped one takes a client message to the root window.
+void addNetWmState(xcb_connection_t *connection, QWidget *window, xcb_atom_t wmState, xcb_atom_t first,
+                   xcb_atom_t second)
 {
-    xcb_connection_t *connection = x11::connection();
-    if (!connection || !window)
-        return;
-    const auto [wmState, skipTaskbar, skipPager] =
-        x11::atoms<3>(connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
-    changeNetWmState(connection, window, wmState, StateChange::Add, skipTaskbar, skipPager);
+    const auto windowId = static_cast<xcb_window_t>(window->winId());
+    const std::array<xcb_atom_t, 2> states{first, second};
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, windowId, wmState, XCB_ATOM_ATOM, 32, 2, states.data());
+    constexpr uint32_t Add = 1;
+    askWindowManager(connection, windowId, wmState, {Add, first, second, FromApplication});
 }
 
-void keepBelowOtherWindows(QWidget *window, bool below)
+// A hide clears the taskbar state: it is asked for as the window is shown,
+// before it is mapped, every time.
+class TaskbarStateKeeper : public QObject {
+public:
+    explicit TaskbarStateKeeper(QWidget *window) : QObject(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            skipTaskbarAndPager(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    static void skipTaskbarAndPager(QWidget *window)
+    {
+        xcb_connection_t *connection = x11::connection();
+        if (!connection)
+            return;
+        const auto [wmState, skipTaskbar, skipPager] = x11::atoms<3>(
+            connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+        addNetWmState(connection, window, wmState, skipTaskbar, skipPager);
+    }
+};
+
+} // namespace
+
+void keepOffTaskbarAndPager(QWidget *window)
+{
+    if (window)
+        new TaskbarStateKeeper(window);
+}
+
+// The pointer that touched the screen edge is the player's own doing, but it
+// reached no window of ours, so a manager that prevents focus stealing would
+// keep the window below the active one. A request on the player's behalf, as
+// a pager or a taskbar makes it, raises and activates it on every manager.
+bool bringToFrontForThePlayer(QWidget *window)
 {
     xcb_connection_t *connection = x11::connection();
-    if (!connection || !window)
-        return;
-    const auto [wmState, stateBelow] = x11::atoms<2>(connection, {"_NET_WM_STATE", "_NET_WM_STATE_BELOW"});
-    changeNetWmState(connection, window, wmState, below ? StateChange::Add : StateChange::Remove, stateBelow,
-                     XCB_ATOM_NONE);
+    if (!connection || !window || !window->testAttribute(Qt::WA_WState_Created)
+        || x11::windowManagerName(connection).isEmpty())
+        return false;
+    const auto [activeWindow, restackWindow] =
+        x11::atoms<2>(connection, {"_NET_ACTIVE_WINDOW", "_NET_RESTACK_WINDOW"});
+    const auto windowId = static_cast<xcb_window_t>(window->winId());
+    askWindowManager(connection, windowId, restackWindow, {FromPager, XCB_WINDOW_NONE, XCB_STACK_MODE_ABOVE, 0});
+    askWindowManager(connection, windowId, activeWindow, {FromPager, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0});
+    return true;
 }
 
 std::optional<FrameExtents> frameExtents(QWidget *window)

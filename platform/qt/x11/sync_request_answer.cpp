@@ -1,6 +1,6 @@
-#include "x11_sync_request_answer.h"
+#include "sync_request_answer.h"
 
-#include "x11_connection.h"
+#include "connection.h"
 
 #include <QCoreApplication>
 #include <QWidget>

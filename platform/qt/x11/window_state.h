@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include "platform/qt/frame_extents.h"
 
 #include <optional>
 
@@ -11,24 +12,18 @@ class QWidget;
 
 namespace platform {
 
-// Asks the window manager for _NET_WM_STATE_SKIP_TASKBAR and _SKIP_PAGER. A
-// hide clears them, so this is asked again after every show. Does nothing
-// off X11.
-void skipTaskbarAndPager(QWidget *window);
+// Asks the window manager for _NET_WM_STATE_SKIP_TASKBAR and _SKIP_PAGER
+// whenever the window is shown, since a hide clears them. Does nothing off
+// X11.
+void keepOffTaskbarAndPager(QWidget *window);
 
-// Asks the window manager to keep the window below every other window it
-// manages (_NET_WM_STATE_BELOW), or no more. Does nothing off X11.
-void keepBelowOtherWindows(QWidget *window, bool below);
+// Raises the window above every other and makes it the active one, asked as
+// the player's own request, which managers grant however recently another
+// window was used; false where no window manager takes such requests.
+bool bringToFrontForThePlayer(QWidget *window);
 
-// The widths of the frame that the window manager draws around the window,
-// as it announces them in _NET_FRAME_EXTENTS; nothing off X11 or before the
-// window manager has framed the window.
-struct FrameExtents {
-    int left = 0;
-    int right = 0;
-    int top = 0;
-    int bottom = 0;
-};
+// The frame that the window manager announces in _NET_FRAME_EXTENTS; nothing
+// off X11 or before the window manager has framed the window.
 std::optional<FrameExtents> frameExtents(QWidget *window);
 
 // Where the window's client area stands on the screen, asked of the X server

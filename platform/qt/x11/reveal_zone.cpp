@@ -1,7 +1,7 @@
 // The reveal strip as an X window that takes no part in what the screen shows.
-#include "x11_reveal_zone.h"
+#include "reveal_zone.h"
 
-#include "x11_connection.h"
+#include "connection.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -12,13 +12,16 @@ namespace platform {
 
 namespace {
 
-// The strip must be an ordinary window with pixels, or XWayland gives it no
-// surface and the compositor never sends it the pointer: so it is drawn, in
-// pixels that a compositor shows as fully transparent. Without a compositor
-// it has no background at all and the screen keeps what was beneath it.
+// Under XWayland the strip must be a window with pixels, or the X server gives
+// it no surface and the compositor never sends it the pointer: it is drawn in
+// pixels that the compositor shows as fully transparent. On an X server of
+// its own the strip takes input only and is never drawn, whether or not a
+// compositing manager runs or starts later: a window without a background,
+// drawn by no compositor, would show whatever lay beneath it when it was
+// mapped over whatever lies there now.
 xcb_visualid_t transparentVisual(xcb_connection_t *connection, xcb_screen_t *screen)
 {
-    if (x11::compositor(connection) == x11::Compositor::None)
+    if (x11::compositor(connection) != x11::Compositor::Wayland)
         return XCB_NONE;
     for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem; xcb_depth_next(&depths)) {
         if (depths.data->depth != 32)
@@ -71,10 +74,9 @@ void RevealZoneWatch::create()
                               | XCB_CW_COLORMAP,
                           values);
     } else {
-        const uint32_t values[] = {XCB_BACK_PIXMAP_NONE, 1, events};
-        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, 0, 0, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
-                          XCB_CW_BACK_PIXMAP | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
+        const uint32_t values[] = {1, events};
+        xcb_create_window(connection_, 0, window_, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
     }
     QCoreApplication::instance()->installNativeEventFilter(this);
 }

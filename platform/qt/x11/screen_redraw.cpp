@@ -1,8 +1,8 @@
 // A damage object on the root window, reporting every rectangle drawn on the
 // screen (not the ones drawn into a composited window's own pixmap).
-#include "x11_screen_redraw.h"
+#include "screen_redraw.h"
 
-#include "x11_connection.h"
+#include "connection.h"
 
 #include <QCoreApplication>
 

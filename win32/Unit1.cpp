@@ -1,0 +1,390 @@
+// TForm1: builds the main window and wires its menu, timer and keys to the game.
+#include "win32/Unit1.h"
+
+#include "about/maker.h"
+#include "app/settings.h"
+#include "play/cell_geometry.h"
+#include "scores/score_file.h"
+#include "win32/main_menu.h"
+#include "win32/program_folder.h"
+#include "win32/text.h"
+#include "win32/tool_dialog.h"
+
+#include <commctrl.h>
+
+namespace {
+
+constexpr wchar_t Form1Class[] = L"TForm1";
+constexpr DWORD Form1Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr int StatusBarHeight = 19;
+constexpr int ScorePanelWidth = 50;
+constexpr UINT_PTR Timer1 = 1;
+constexpr UINT TimerInterval = 300;
+constexpr int DockedTop = 150;
+const char *const ScoreCaption = "Score:";
+const char *const ScoreFileMissing = "File scores.dat with Table of Scores is not found!\nReinstall a game.";
+
+// The monitor's resolution for this window, once the program is per-monitor aware.
+int DpiOf(HWND window)
+{
+    using GetDpiForWindowFn = UINT(WINAPI *)(HWND);
+    static const auto getDpi = reinterpret_cast<GetDpiForWindowFn>(
+        reinterpret_cast<void *>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    if (getDpi && window)
+        return int(getDpi(window));
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+} // namespace
+
+TForm1::TForm1(HWND applicationWindow) : applicationWindow_(applicationWindow)
+{
+    static const bool registered = [] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = WindowProc;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+        windowClass.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
+        windowClass.lpszClassName = Form1Class;
+        return RegisterClassExW(&windowClass) != 0;
+    }();
+    (void)registered;
+    scale_.setDpi(DpiOf(nullptr));
+    const std::wstring webCaption = L"&" + win32::Wide(about::MakerDomain);
+    MainMenu1 = win32::BuildMainMenu(webCaption.c_str());
+    window_ = CreateWindowExW(0, Form1Class, win32::Wide(play::Title).c_str(), Form1Style, 0, DockedTop, 100, 100,
+                              applicationWindow_, MainMenu1, GetModuleHandleW(nullptr), this);
+    scale_.setDpi(DpiOf(window_));
+
+    StatusBar1 = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window_, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(StatusBar1, WM_SETFONT, reinterpret_cast<WPARAM>(win32::FormFont(scale_, 13, true)), FALSE);
+    platform_ = std::make_unique<win32::Win32Platform>(window_, StatusBar1, scale_);
+    game_ = std::make_unique<play::Game>(GameState, *platform_, *this, random_);
+    dock_ = std::make_unique<app::EdgeDock>(GameState, *platform_);
+    platform_->setEventReceiver(this);
+    LayOutStatusBar();
+}
+
+void TForm1::LayOutStatusBar()
+{
+    SendMessageW(StatusBar1, SB_SETMINHEIGHT, WPARAM(scale_.toDevice(StatusBarHeight)), 0);
+    SendMessageW(StatusBar1, WM_SIZE, 0, 0);
+    const int parts[] = {scale_.toDevice(ScorePanelWidth), -1};
+    SendMessageW(StatusBar1, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(parts));
+    RECT bar{};
+    GetWindowRect(StatusBar1, &bar);
+    platform_->setStatusBarHeight(bar.bottom - bar.top);
+}
+
+bool TForm1::FormCreate()
+{
+    platform_->setBoardAreaSize(play::BoardAreaWidth(GameState.cellSize), play::BoardAreaHeight(GameState.cellSize));
+    LoadSettings();
+    GameState.screenWidth = platform_->screenWidth();
+    const platform::Rect bounds = platform_->windowBounds();
+    platform_->setWindowBounds({app::DockedLeft(GameState, bounds.width), DockedTop, bounds.width, bounds.height});
+    game_->CreateCellButtons();
+    platform_->setStatusText(0, ScoreCaption);
+    platform_->setStatusText(play::ScorePanel, play::StartPrompt);
+    if (!scoreDisk_.Load(scoreTable_)) {
+        platform_->messageBox({"Tamblor - ERRROR!", ScoreFileMissing, platform::BoxIcon::Warning, false});
+        return false;
+    }
+    StartTimer();
+    return true;
+}
+
+void TForm1::CreateDialogs()
+{
+    FormAbout.Create(window_, scale_);
+    FormAbout.webAddressClicked = [this] { platform_->openUrl(std::string("https://") + about::MakerDomain); };
+    FormAbout.mailAddressClicked = [this] { platform_->openUrl(std::string("mailto:") + about::MakerMailbox); };
+    FormTable.Create(window_, scale_);
+    FormName.Create(window_, scale_);
+    FormName.nameConfirmed = [this](const std::string &name) { ConfirmName(name); };
+    platform_->setDialog(platform::Dialog::About, [this] { FormAbout.ShowModal(); });
+    platform_->setDialog(platform::Dialog::Table, [this] { FormTable.ShowModal(); });
+    platform_->setDialog(platform::Dialog::Name, [this] { FormName.ShowModal(); });
+}
+
+void TForm1::Show()
+{
+    ShowWindow(window_, SW_SHOW);
+    SetForegroundWindow(window_);
+    SetFocus(window_);
+}
+
+void TForm1::FormDestroy()
+{
+    KillTimer(window_, Timer1);
+    app::SaveSettings(*platform_, GameState);
+}
+
+int TForm1::TenthScore() const
+{
+    return scoreTable_.scoreAt(scores::TableSize - 1);
+}
+
+void TForm1::SetPendingScore(int score)
+{
+    PendingScore = score;
+}
+
+void TForm1::ConfirmName(const std::string &name)
+{
+    PlayerName = name;
+    scoreTable_.InsertScore(PlayerName, PendingScore);
+    const scores::SaveResult saved = scoreDisk_.Save(scoreTable_);
+    if (!saved.ok)
+        platform_->messageBox({scores::SaveWarningCaption, scores::SaveWarningText(saved), platform::BoxIcon::Warning,
+                               true});
+}
+
+LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto *form = static_cast<TForm1 *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
+        form->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto *form = reinterpret_cast<TForm1 *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return form && form->platform_ ? form->Message(message, wParam, lParam)
+                                   : DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT TForm1::Message(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        Command(LOWORD(wParam));
+        return 0;
+    case WM_DRAWITEM:
+        return platform_->drawCell(*reinterpret_cast<const DRAWITEMSTRUCT *>(lParam));
+    case WM_KEYDOWN: // FormKeyDown
+        if (wParam == VK_ESCAPE)
+            Hide1Click();
+        return 0;
+    case WM_TIMER:
+        if (wParam == Timer1)
+            Timer1Timer();
+        return 0;
+    case WM_SIZE:
+        SendMessageW(StatusBar1, WM_SIZE, 0, 0);
+        InvalidateRect(window_, nullptr, TRUE);
+        return 0;
+    case WM_PAINT:
+        PaintPanel1();
+        return 0;
+    case WM_SHOWWINDOW: // FormShow
+        if (wParam)
+            game_->FormShow();
+        break;
+    case WM_DISPLAYCHANGE:
+        ScreenChanged();
+        return 0;
+    case WM_DPICHANGED:
+        DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT *>(lParam));
+        return 0;
+    case WM_CLOSE:
+        DestroyWindow(window_);
+        return 0;
+    case WM_DESTROY:
+        FormDestroy();
+        PostQuitMessage(0);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+// Panel1: the lowered bevel around the board area, behind the cells.
+void TForm1::PaintPanel1()
+{
+    PAINTSTRUCT paint{};
+    HDC context = BeginPaint(window_, &paint);
+    RECT area{0, 0, scale_.toDevice(play::BoardAreaWidth(GameState.cellSize)),
+              scale_.toDevice(play::BoardAreaHeight(GameState.cellSize))};
+    DrawEdge(context, &area, BDR_SUNKENOUTER, BF_RECT);
+    EndPaint(window_, &paint);
+}
+
+void TForm1::Command(int id)
+{
+    using namespace win32;
+    // A command picked from a drop-down menu: let the menu vanish from the
+    // screen before a blocking animation starts.
+    RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    switch (id) {
+    case Hide1:
+        Hide1Click();
+        break;
+    case new1:
+        game_->new1Click();
+        break;
+    case TableofScores1:
+        platform_->showModal(platform::Dialog::Table);
+        break;
+    case exit1:
+        DestroyWindow(window_);
+        break;
+    case small1:
+        SizeClick(20, L"Hi&de", 1, small1);
+        break;
+    case medium1:
+        SizeClick(30, L"Hi&de(Esc)", 2, medium1);
+        break;
+    case large1:
+        SizeClick(40, L"Hi&de(Esc)", 3, large1);
+        break;
+    case x11:
+    case x21:
+    case x31:
+    case x41:
+    case x51:
+        SpeedClick(id - x11 + 1);
+        break;
+    case RightSide1:
+    case LeftSide1:
+        RightSide1Click();
+        break;
+    case Contents1:
+    case Otherourproducts1:
+        platform_->openUrl(win32::Utf8(win32::ProgramFolder()) + "readme.htm");
+        break;
+    case www1:
+        platform_->openUrl(std::string("https://") + about::MakerDomain);
+        break;
+    case About1:
+        platform_->showModal(platform::Dialog::About);
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm1::cellPressed()
+{
+    game_->OnCellMouseDown();
+}
+
+void TForm1::cellReleased()
+{
+    game_->OnCellMouseUp();
+}
+
+// OnCellKeyDown: Esc hides the window also while a cell holds the focus.
+void TForm1::cellEscapePressed()
+{
+    Hide1Click();
+}
+
+void TForm1::windowHandedOver()
+{
+    dock_->WindowHandedOver();
+}
+
+void TForm1::Hide1Click()
+{
+    dock_->SlideOut();
+    StartTimer();
+}
+
+void TForm1::SizeClick(int cellSize, const wchar_t *hideCaption, int sizeCode, int item)
+{
+    ApplyCellSize(cellSize);
+    CheckMenuItem(MainMenu1, UINT(item), MF_BYCOMMAND | MF_CHECKED);
+    ModifyMenuW(MainMenu1, win32::Hide1, MF_BYCOMMAND | MF_STRING, win32::Hide1, hideCaption);
+    SetMenuDefaultItem(MainMenu1, win32::Hide1, FALSE);
+    DrawMenuBar(window_);
+    GameState.sizeCode = sizeCode;
+}
+
+void TForm1::SpeedClick(int speed)
+{
+    GameState.speed = speed;
+    for (int i = 1; i <= 5; ++i)
+        CheckMenuItem(MainMenu1, UINT(win32::x11 + i - 1), MF_BYCOMMAND | (i == speed ? MF_CHECKED : MF_UNCHECKED));
+}
+
+// Both side items flip the side; the window stays where it is until it is
+// next hidden and revealed or resized.
+void TForm1::RightSide1Click()
+{
+    GameState.leftSide = !GameState.leftSide;
+    const int checked = GameState.leftSide ? win32::LeftSide1 : win32::RightSide1;
+    CheckMenuRadioItem(MainMenu1, win32::RightSide1, win32::LeftSide1, UINT(checked), MF_BYCOMMAND);
+}
+
+void TForm1::ApplyCellSize(int size)
+{
+    for (int item : {win32::small1, win32::medium1, win32::large1})
+        CheckMenuItem(MainMenu1, UINT(item), MF_BYCOMMAND | MF_UNCHECKED);
+    GameState.cellSize = size;
+    platform_->setBoardAreaSize(play::BoardAreaWidth(size), play::BoardAreaHeight(size));
+    const platform::Rect bounds = platform_->windowBounds();
+    platform_->setWindowBounds({app::DockedLeft(GameState, bounds.width), bounds.top, bounds.width, bounds.height});
+    platform_->repaintWindow();
+    game_->LayOutCells();
+}
+
+void TForm1::LoadSettings()
+{
+    const app::StoredSettings stored = app::ReadStoredSettings(*platform_);
+    if (stored.speed)
+        SpeedClick(*stored.speed);
+    if (stored.leftSide) {
+        GameState.leftSide = !*stored.leftSide;
+        RightSide1Click();
+    }
+    if (stored.sizeCode == 1)
+        SizeClick(20, L"Hi&de", 1, win32::small1);
+    else if (stored.sizeCode == 2)
+        SizeClick(30, L"Hi&de(Esc)", 2, win32::medium1);
+    else if (stored.sizeCode == 3)
+        SizeClick(40, L"Hi&de(Esc)", 3, win32::large1);
+}
+
+void TForm1::StartTimer()
+{
+    SetTimer(window_, Timer1, TimerInterval, nullptr);
+}
+
+// Each cell button paints its own square, so a tick's redraw changes nothing
+// on the screen; what a tick can do is bring the hidden window back, and the
+// dock tells when that needs ticks at all.
+void TForm1::Timer1Timer()
+{
+    dock_->RevealCheck();
+    game_->RedrawBoard();
+    if (dock_->PaceOfTicks() == app::EdgeDock::TickPace::Stopped)
+        KillTimer(window_, Timer1);
+}
+
+// The screen has a new width: a shown window docks at the new edge, and a
+// hidden one waits beyond it, so the window is never lost off the screen.
+void TForm1::ScreenChanged()
+{
+    const int width = platform_->screenWidth();
+    if (width > 0 && width != GameState.screenWidth) {
+        dock_->ScreenWidthChanged(width);
+        StartTimer();
+    }
+}
+
+// The window moved to a monitor of another resolution: fonts and layout follow.
+void TForm1::DpiChanged(int dpi, const RECT &suggested)
+{
+    scale_.setDpi(dpi);
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(StatusBar1, WM_SETFONT, reinterpret_cast<WPARAM>(win32::FormFont(scale_, 13, true)), FALSE);
+    LayOutStatusBar();
+    ApplyCellSize(GameState.cellSize);
+}
