@@ -424,7 +424,7 @@ void DesktopTest::movesPlayedFromTheScreenAfterHidesAndReveals()
 void DesktopTest::revealsOverAnotherProgramAreInFrontAndTakeAMoveAtOnce()
 {
     DockedProgram program;
-    startDocked(program, DockSide::Right, 2);
+    startCheckedDocked(program, DockSide::Right, 2);
     if (QTest::currentTestFailed())
         return;
     const QSize screen = screenSize();
