@@ -46,6 +46,33 @@ private:
     app::EdgeDock &dock_;
 };
 
+// A dock on the fake at the right edge of a W-wide screen, the window shown
+// docked or hidden beyond the edge, the pointer on the edge column.
+struct DockAtRightEdge {
+    explicit DockAtRightEdge(bool shown) : state(stateOf(shown)), fake(fakeOf(shown)) {}
+
+    static play::GameState stateOf(bool shown)
+    {
+        play::GameState state;
+        state.screenWidth = W;
+        state.windowShown = shown;
+        return state;
+    }
+    static platform::RecordingPlatform fakeOf(bool shown)
+    {
+        platform::RecordingPlatform fake;
+        fake.bounds = {shown ? W - 266 : W, 150, 266, 322};
+        fake.cursor = platform::Point{W - 1, 300};
+        fake.windowVisible = shown;
+        return fake;
+    }
+
+    play::GameState state;
+    platform::RecordingPlatform fake;
+    app::EdgeDock dock{state, fake};
+    WiredDock wired{fake, dock};
+};
+
 QStringList recorded(const platform::RecordingPlatform &fake)
 {
     QStringList lines;
@@ -316,15 +343,9 @@ void TestEdgeDock::noRevealDuringSlide()
 // has handed it over; a hide meanwhile can't wait for that.
 void TestEdgeDock::handOver()
 {
-    play::GameState state;
-    state.screenWidth = W;
-    state.windowShown = false;
-    platform::RecordingPlatform fake;
-    fake.bounds = {W, 150, 266, 322};
-    fake.cursor = platform::Point{W - 1, 300};
+    DockAtRightEdge docked(false);
+    auto &[state, fake, dock, wired] = docked;
     fake.handsOverAtSlideEnd = false;
-    app::EdgeDock dock(state, fake);
-    const WiredDock wired(fake, dock);
 
     dock.RevealCheck();
     QCOMPARE(dock.state(), app::EdgeDock::State::HandingOver);
@@ -378,15 +399,8 @@ void TestEdgeDock::callsDuringASlide()
     QFETCH(DuringSlide, call);
     QFETCH(int, finalLeft);
 
-    play::GameState state;
-    state.screenWidth = W;
-    state.windowShown = !slideIn;
-    platform::RecordingPlatform fake;
-    fake.bounds = {slideIn ? W : W - 266, 150, 266, 322};
-    fake.cursor = platform::Point{W - 1, 300};
-    fake.windowVisible = !slideIn;
-    app::EdgeDock dock(state, fake);
-    const WiredDock wired(fake, dock);
+    DockAtRightEdge docked(!slideIn);
+    auto &[state, fake, dock, wired] = docked;
     bool called = false;
     fake.onSleep = [&] {
         if (std::exchange(called, true))
@@ -429,15 +443,8 @@ void TestEdgeDock::failureDuringASlide_data()
 void TestEdgeDock::failureDuringASlide()
 {
     QFETCH(bool, slideIn);
-    play::GameState state;
-    state.screenWidth = W;
-    state.windowShown = !slideIn;
-    platform::RecordingPlatform fake;
-    fake.bounds = {slideIn ? W : W - 266, 150, 266, 322};
-    fake.cursor = platform::Point{W - 1, 300};
-    fake.windowVisible = !slideIn;
-    app::EdgeDock dock(state, fake);
-    const WiredDock wired(fake, dock);
+    DockAtRightEdge docked(!slideIn);
+    auto &[state, fake, dock, wired] = docked;
     int pauses = 0;
     fake.onSleep = [&pauses] {
         if (++pauses == 3)
