@@ -37,6 +37,11 @@ void HeldInput::hold()
     QCoreApplication::instance()->installEventFilter(this);
 }
 
+void HeldInput::add(QObject *receiver, std::unique_ptr<QEvent> event)
+{
+    held_.emplace_back(receiver, std::move(event));
+}
+
 void HeldInput::release()
 {
     auto held = std::move(held_);

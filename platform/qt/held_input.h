@@ -19,6 +19,9 @@ public:
     ~HeldInput() override;
 
     void hold();
+    bool holding() const { return holding_; }
+    // Holds an event that came another way for this receiver, in its turn.
+    void add(QObject *receiver, std::unique_ptr<QEvent> event);
     // Delivers what was held to the widgets it was meant for, and stops holding.
     void release();
     // Forgets what was held, and stops holding.

@@ -19,6 +19,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
@@ -306,6 +307,7 @@ void QtPlatform::endWindowSlide()
 void QtPlatform::handOverWhereSlideEnded()
 {
     heldInput_->hold();
+    slidePicture_->takeButtons([this](const PictureButton &button) { passOnButton(button); });
     std::vector<WaitStep> steps{{{}, 0, [this] {
                                      hiddenBounds_.reset();
                                      placeWindow(slideBounds_);
@@ -322,10 +324,39 @@ void QtPlatform::handOverWhereSlideEnded()
                          flushWindowSystem();
                          slidePicture_->takeBackClientArea(window_);
                          slidePicture_->hideOverShownWindow();
+                         slidePicture_->stopTakingButtons();
                          tell(&PlatformEvents::windowHandedOver);
                          heldInput_->release();
                      }});
     handOver_.start(std::move(steps));
+}
+
+// A button pressed or released on the picture that stands where the window
+// is being shown: meant for the widget of the window beneath that place, as
+// the slide left it, and held for it with the window's own input. A release
+// whose press the picture took may come once the window has taken over.
+void QtPlatform::passOnButton(const PictureButton &button)
+{
+    const Qt::MouseButton which = button.button == 1 ? Qt::LeftButton
+        : button.button == 2                          ? Qt::MiddleButton
+        : button.button == 3                          ? Qt::RightButton
+                                                      : Qt::NoButton;
+    if (which == Qt::NoButton)
+        return;
+    const qreal ratio = window_->devicePixelRatio();
+    const QPointF global(button.screenPosition.x / ratio, button.screenPosition.y / ratio);
+    const FrameExtents extents = frame();
+    const QPointF inWindow = global - QPointF(slideBounds_.left + extents.left, slideBounds_.top + extents.top);
+    QWidget *receiver = window_->childAt(inWindow.toPoint());
+    if (!receiver)
+        receiver = window_;
+    auto event = std::make_unique<QMouseEvent>(button.pressed ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease,
+                                               receiver->mapFrom(window_, inWindow), global, which,
+                                               button.pressed ? which : Qt::NoButton, Qt::NoModifier);
+    if (heldInput_->holding())
+        heldInput_->add(receiver, std::move(event));
+    else
+        QCoreApplication::sendEvent(receiver, event.get());
 }
 
 // Whatever moves, resizes or hides the window can't wait for the hand-over.

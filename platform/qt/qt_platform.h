@@ -26,6 +26,7 @@ class HeldInput;
 class PointerMoveWatch;
 class RevealZoneWatch;
 class SlidePicture;
+struct PictureButton;
 class SyncRequestAnswer;
 
 class QtPlatform : public Platform {
@@ -87,6 +88,7 @@ private:
     void placeWindow(const Rect &bounds);
     void askToBeInFront();
     void handOverWhereSlideEnded();
+    void passOnButton(const PictureButton &button);
     void settleHandOver();
     std::vector<WaitStep> framingSteps();
     std::vector<WaitStep> placingSteps(const Rect &bounds);

@@ -93,6 +93,7 @@ SlidePicture::~SlidePicture()
 {
     if (!connection_ || x11::connection() != connection_)
         return;
+    QCoreApplication::instance()->removeNativeEventFilter(this);
     xcb_destroy_window(connection_, window_);
     if (pixmap_ != XCB_NONE) {
         xcb_free_pixmap(connection_, pixmap_);
@@ -148,16 +149,15 @@ void SlidePicture::standBy()
     xcb_screen_t *screen = x11::screen(connection_);
     gc_ = XCB_NONE;
     window_ = xcb_generate_id(connection_);
-    const uint32_t overrideRedirect = 1;
+    // Value order follows the mask bits: override redirect, events.
+    const uint32_t values[] = {1, XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE};
     xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, -ParkedBeyondMargin,
                       -ParkedBeyondMargin, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
-                      XCB_CW_OVERRIDE_REDIRECT, &overrideRedirect);
-    // The picture takes no input: a click goes to whatever lies beneath it,
-    // the window itself once it is shown again.
-    xcb_shape_rectangles(connection_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, window_, 0, 0,
-                         0, nullptr);
+                      XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
+    stopTakingButtons();
     xcb_map_window(connection_, window_);
     xcb_flush(connection_);
+    QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 // Makes the pixmap and its drawing context once per size.
@@ -460,6 +460,42 @@ void SlidePicture::stayAbove(QWidget *window)
     shownWindow_ = window;
     handedOverFor_.invalidate();
     overShownWindow_.start(RaiseAgainMs);
+}
+
+void SlidePicture::takeButtons(std::function<void(const PictureButton &)> handOn)
+{
+    if (!connection_)
+        return;
+    handButtonsOn_ = std::move(handOn);
+    xcb_shape_mask(connection_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, window_, 0, 0, XCB_NONE);
+    xcb_flush(connection_);
+}
+
+// The picture takes no input: a click goes to whatever lies beneath it.
+void SlidePicture::stopTakingButtons()
+{
+    if (!connection_)
+        return;
+    xcb_shape_rectangles(connection_, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, window_, 0, 0,
+                         0, nullptr);
+    xcb_flush(connection_);
+}
+
+bool SlidePicture::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (eventType != "xcb_generic_event_t" || window_ == XCB_NONE)
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    const uint8_t type = event->response_type & 0x7f;
+    if (type != XCB_BUTTON_PRESS && type != XCB_BUTTON_RELEASE)
+        return false;
+    // Presses and releases share one layout.
+    const auto *button = reinterpret_cast<const xcb_button_press_event_t *>(event);
+    if (button->event != window_)
+        return false;
+    if (handButtonsOn_)
+        handButtonsOn_({type == XCB_BUTTON_PRESS, button->detail, {button->root_x, button->root_y}});
+    return true;
 }
 
 void SlidePicture::hideOverShownWindow()

@@ -8,6 +8,7 @@
 #include "connection.h"
 #include "screen_redraw.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
 #include <QPoint>
 #include <QPointer>
@@ -16,16 +17,25 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 #include <xcb/xcb.h>
 
 namespace platform {
 
-class SlidePicture {
+// A press or release of a pointer button on the picture, at this position on
+// the screen (device pixels); button 1 is the left one.
+struct PictureButton {
+    bool pressed = false;
+    int button = 1;
+    Point screenPosition;
+};
+
+class SlidePicture : public QAbstractNativeEventFilter {
 public:
     SlidePicture();
-    ~SlidePicture();
+    ~SlidePicture() override;
     SlidePicture(const SlidePicture &) = delete;
     SlidePicture &operator=(const SlidePicture &) = delete;
 
@@ -63,6 +73,14 @@ public:
     // Keeps the picture above this window, which is about to be shown again
     // in its place: managers map and raise such a window in their own time.
     void stayAbove(QWidget *window);
+    // While the window is shown again beneath it, the picture takes the
+    // pointer's buttons in the window's place and hands each press and
+    // release on: the player clicks on the board it shows before the window
+    // can take the click. A press taken keeps its release, which the X server
+    // sends where the press went.
+    void takeButtons(std::function<void(const PictureButton &)> handOn);
+    void stopTakingButtons();
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
     // Hides the picture once the window it stays above is on the screen in
     // its place as it was pictured: active, with its frame drawn so, and done
     // with any fading or zooming in that a compositing manager plays. The
@@ -98,6 +116,7 @@ private:
     QElapsedTimer handedOverFor_;
     QPointer<QWidget> shownWindow_;
     bool composited_ = false;
+    std::function<void(const PictureButton &)> handButtonsOn_;
     // Since the picture was put over the window.
     x11::Compositor coverCompositor_ = x11::Compositor::None;
     std::unique_ptr<ScreenRedrawWatch> coverDrawn_;
