@@ -67,6 +67,9 @@ constexpr int CompositorFramesMs = 50;
 constexpr int CompositorAnimationMs = 600;
 // A window that never becomes active is shown as it is after this long.
 constexpr int ActivationTimeoutMs = 1000;
+// How often the picture that stays over the window shown again takes up what
+// the window has painted since: once a frame of a 60 Hz screen.
+constexpr int FollowWindowMs = 16;
 // Some managers raise a window shown again above unmanaged ones whatever it
 // asks: meanwhile the picture is raised again this often.
 constexpr int RaiseAgainMs = 2;
@@ -84,8 +87,19 @@ SlidePicture::SlidePicture()
         const qint64 handedOver = handedOverFor_.elapsed();
         const bool settled = (!shownWindow_ || shownWindow_->isActiveWindow())
             && (!composited_ || handedOver >= CompositorAnimationMs);
-        if (settled || handedOver >= ActivationTimeoutMs)
+        if (settled || handedOver >= ActivationTimeoutMs) {
             hide();
+            return;
+        }
+        // The window beneath takes input already: what it paints (a cell
+        // pressed) is shown on the picture while the picture stays over it.
+        if (shownWindow_ && handedOver >= clientAreaShownAt_ + FollowWindowMs) {
+            clientAreaShownAt_ = handedOver;
+            putClientArea(shownWindow_);
+            xcb_change_window_attributes(connection_, window_, XCB_CW_BACK_PIXMAP, &pixmap_);
+            xcb_clear_area(connection_, 0, window_, 0, 0, 0, 0);
+            xcb_flush(connection_);
+        }
     });
 }
 
@@ -504,6 +518,7 @@ void SlidePicture::hideOverShownWindow()
         return;
     composited_ = composited();
     handedOverFor_.start();
+    clientAreaShownAt_ = 0;
 }
 
 void SlidePicture::hide()

@@ -114,6 +114,7 @@ private:
     // While the picture stays over the window shown again.
     QTimer overShownWindow_;
     QElapsedTimer handedOverFor_;
+    qint64 clientAreaShownAt_ = 0; // since handedOverFor_ started
     QPointer<QWidget> shownWindow_;
     bool composited_ = false;
     std::function<void(const PictureButton &)> handButtonsOn_;
