@@ -464,8 +464,14 @@ void QtPlatform::setStatusText(int panel, const std::string &text)
     statusPanels_.at(panel)->setText(toQString(text));
 }
 
+// Asked of the X server where it can be: Qt learns where a manager put the
+// window shown again only from events that may come late, and a click read
+// against a stale origin would pick another cell.
 Point QtPlatform::boardOrigin() const
 {
+    const QPoint inWindow = boardArea_->mapTo(window_, QPoint(0, 0));
+    if (const std::optional<Point> client = clientPosition(window_))
+        return {client->x + inWindow.x(), client->y + inWindow.y()};
     const QPoint origin = boardArea_->mapToGlobal(QPoint(0, 0));
     return {origin.x(), origin.y()};
 }
