@@ -120,16 +120,16 @@ void RecordingPlatform::endWindowSlide()
         onWindowSlideEnd();
     if (!windowVisible)
         return;
-    handOverPending = true;
+    handOverPending_ = true;
     if (handsOverAtSlideEnd)
         finishHandOver();
 }
 
 void RecordingPlatform::finishHandOver()
 {
-    if (!handOverPending)
+    if (!handOverPending_)
         return;
-    handOverPending = false;
+    handOverPending_ = false;
     record("handed-over");
     tell(&PlatformEvents::windowHandedOver);
 }

@@ -33,10 +33,7 @@ public:
     // no picture stands in for it; otherwise it waits for finishHandOver(),
     // or for the next slide or hide, which can't wait for it.
     bool handsOverAtSlideEnd = true;
-    bool handOverPending = false;
     void finishHandOver();
-    // Tells the program an event, as the window system would.
-    void report(void (PlatformEvents::*event)()) { tell(event); }
 
     // What the cell buttons show now.
     std::map<ButtonId, Rect> cellGeometry;
@@ -90,6 +87,7 @@ public:
 private:
     void record(std::string line) { calls.push_back(std::move(line)); }
     int nextButton_ = 0;
+    bool handOverPending_ = false;
 };
 
 } // namespace platform
