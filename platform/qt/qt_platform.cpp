@@ -33,7 +33,9 @@ namespace platform {
 
 namespace {
 
-constexpr int ActivationAskedAgainMs = 250;
+// How long, and how often, a window brought to the front checks that it stays there.
+constexpr int FrontCheckMs = 150;
+constexpr int FrontChecks = 10;
 
 QString toQString(const std::string &text)
 {
@@ -74,6 +76,7 @@ QtPlatform::QtPlatform(QWidget *window, QWidget *menuBar, QWidget *boardArea, QW
 {
     cellHandlers_ = {[this] { tell(&PlatformEvents::cellPressed); }, [this] { tell(&PlatformEvents::cellReleased); },
                      [this] { tell(&PlatformEvents::cellEscapePressed); }};
+    QObject::connect(&frontCheck_, &QTimer::timeout, window, [this] { checkInFront(); });
     keepOffTaskbarAndPager(window);
     // A modal dialog would swallow the close box's request.
     honourCloseWhileBlocked(window);
@@ -427,15 +430,25 @@ bool QtPlatform::watchNextPointerMove()
     return pointerMoves_->watchNextMove();
 }
 
-// A manager still busy with the window it just mapped may let the request
-// pass unanswered: it is made once more when the window isn't active soon after.
+// A manager still busy with the window it just mapped, or with the one it
+// focused when the window went, may let the request pass or give the focus
+// away again: for a little while the window asks again whenever the manager
+// calls another window active.
 void QtPlatform::bringToForeground()
 {
     askToBeInFront();
-    QTimer::singleShot(ActivationAskedAgainMs, window_, [this] {
-        if (window_->isVisible() && !window_->isActiveWindow())
-            askToBeInFront();
-    });
+    frontChecksLeft_ = FrontChecks;
+    frontCheck_.start(FrontCheckMs);
+}
+
+void QtPlatform::checkInFront()
+{
+    if (!window_->isVisible() || --frontChecksLeft_ < 0) {
+        frontCheck_.stop();
+        return;
+    }
+    if (!isActiveForManager(window_).value_or(window_->isActiveWindow()))
+        askToBeInFront();
 }
 
 // Qt's own raise also brings the manager's answer that tells Qt where the

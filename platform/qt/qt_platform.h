@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 
 #include <QSettings>
+#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -87,6 +88,7 @@ private:
     // Moves the window itself, its client area placed by the known frame.
     void placeWindow(const Rect &bounds);
     void askToBeInFront();
+    void checkInFront();
     void handOverWhereSlideEnded();
     void passOnButton(const PictureButton &button);
     void settleHandOver();
@@ -128,6 +130,8 @@ private:
     // The window shown again after a slide, until it stands where the slide ended.
     std::unique_ptr<HeldInput> heldInput_;
     WaitChain handOver_;
+    QTimer frontCheck_;
+    int frontChecksLeft_ = 0;
 };
 
 // A message box shown the way the request asks; returns when it is closed.

@@ -138,6 +138,22 @@ bool bringToFrontForThePlayer(QWidget *window)
     return true;
 }
 
+std::optional<bool> isActiveForManager(QWidget *window)
+{
+    xcb_connection_t *connection = x11::connection();
+    if (!connection || !window || !window->testAttribute(Qt::WA_WState_Created))
+        return std::nullopt;
+    const auto cookie = xcb_get_property(connection, 0, x11::screen(connection)->root,
+                                         x11::atom(connection, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1);
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
+    std::optional<bool> active;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4)
+        active = *static_cast<const xcb_window_t *>(xcb_get_property_value(reply))
+            == static_cast<xcb_window_t>(window->winId());
+    std::free(reply);
+    return active;
+}
+
 std::optional<FrameExtents> frameExtents(QWidget *window)
 {
     xcb_connection_t *connection = x11::connection();

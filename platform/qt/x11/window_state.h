@@ -21,6 +21,9 @@ void keepOffTaskbarAndPager(QWidget *window);
 // the player's own request, which managers grant however recently another
 // window was used; false where no window manager takes such requests.
 bool bringToFrontForThePlayer(QWidget *window);
+// Whether the window manager calls this window the active one
+// (_NET_ACTIVE_WINDOW); nothing off X11 or where no manager says.
+std::optional<bool> isActiveForManager(QWidget *window);
 
 // The frame that the window manager announces in _NET_FRAME_EXTENTS; nothing
 // off X11 or before the window manager has framed the window.
