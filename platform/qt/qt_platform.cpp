@@ -433,7 +433,7 @@ bool QtPlatform::watchNextPointerMove()
 // A manager still busy with the window it just mapped, or with the one it
 // focused when the window went, may let the request pass or give the focus
 // away again: for a little while the window asks again whenever the manager
-// calls another window active.
+// calls another window active or stacks one above it.
 void QtPlatform::bringToForeground()
 {
     askToBeInFront();
@@ -447,7 +447,7 @@ void QtPlatform::checkInFront()
         frontCheck_.stop();
         return;
     }
-    if (!isActiveForManager(window_).value_or(window_->isActiveWindow()))
+    if (!isInFrontForManager(window_).value_or(window_->isActiveWindow()))
         askToBeInFront();
 }
 

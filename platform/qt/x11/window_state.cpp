@@ -138,20 +138,32 @@ bool bringToFrontForThePlayer(QWidget *window)
     return true;
 }
 
-std::optional<bool> isActiveForManager(QWidget *window)
+std::optional<bool> isInFrontForManager(QWidget *window)
 {
     xcb_connection_t *connection = x11::connection();
     if (!connection || !window || !window->testAttribute(Qt::WA_WState_Created))
         return std::nullopt;
-    const auto cookie = xcb_get_property(connection, 0, x11::screen(connection)->root,
-                                         x11::atom(connection, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1);
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
-    std::optional<bool> active;
-    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4)
-        active = *static_cast<const xcb_window_t *>(xcb_get_property_value(reply))
-            == static_cast<xcb_window_t>(window->winId());
-    std::free(reply);
-    return active;
+    const auto [active, stacking] =
+        x11::atoms<2>(connection, {"_NET_ACTIVE_WINDOW", "_NET_CLIENT_LIST_STACKING"});
+    const xcb_window_t root = x11::screen(connection)->root;
+    const auto activeAsked = xcb_get_property(connection, 0, root, active, XCB_ATOM_WINDOW, 0, 1);
+    const auto stackingAsked = xcb_get_property(connection, 0, root, stacking, XCB_ATOM_WINDOW, 0, 1024);
+    xcb_get_property_reply_t *activeReply = xcb_get_property_reply(connection, activeAsked, nullptr);
+    xcb_get_property_reply_t *stackingReply = xcb_get_property_reply(connection, stackingAsked, nullptr);
+    const auto lastWindow = [](xcb_get_property_reply_t *reply) -> std::optional<xcb_window_t> {
+        if (!reply || reply->format != 32 || xcb_get_property_value_length(reply) < 4)
+            return std::nullopt;
+        const auto *windows = static_cast<const xcb_window_t *>(xcb_get_property_value(reply));
+        return windows[xcb_get_property_value_length(reply) / 4 - 1];
+    };
+    const std::optional<xcb_window_t> activeWindow = lastWindow(activeReply);
+    const std::optional<xcb_window_t> topWindow = lastWindow(stackingReply);
+    std::free(activeReply);
+    std::free(stackingReply);
+    if (!activeWindow)
+        return std::nullopt;
+    const auto ours = static_cast<xcb_window_t>(window->winId());
+    return *activeWindow == ours && (!topWindow || *topWindow == ours);
 }
 
 std::optional<FrameExtents> frameExtents(QWidget *window)

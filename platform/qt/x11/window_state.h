@@ -22,8 +22,9 @@ void keepOffTaskbarAndPager(QWidget *window);
 // window was used; false where no window manager takes such requests.
 bool bringToFrontForThePlayer(QWidget *window);
 // Whether the window manager calls this window the active one
-// (_NET_ACTIVE_WINDOW); nothing off X11 or where no manager says.
-std::optional<bool> isActiveForManager(QWidget *window);
+// (_NET_ACTIVE_WINDOW) and stacks it above all others it manages
+// (_NET_CLIENT_LIST_STACKING); nothing off X11 or where no manager says.
+std::optional<bool> isInFrontForManager(QWidget *window);
 
 // The frame that the window manager announces in _NET_FRAME_EXTENTS; nothing
 // off X11 or before the window manager has framed the window.
