@@ -417,6 +417,34 @@ void DesktopTest::movesPlayedFromTheScreenAfterHidesAndReveals()
     QVERIFY2(*after != *before, "the move was not played");
 }
 
+namespace {
+
+// The move left no move: the game-over box closed, a new game dealt.
+void dealAfterGameOver(DockedProgram &program, const BoardLayout &layout)
+{
+    WindowId box = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (const WindowId window : findWindows(MainWindowTitle, program.run.pid()))
+                box = window != program.window ? window : box;
+            return box != 0;
+        }(),
+        WaitMs);
+    QVERIFY(activateWindow(box));
+    QVERIFY(pressKeys({QStringLiteral("Return")}));
+    QTRY_VERIFY_WITH_TIMEOUT(!isMapped(box), WaitMs);
+    QVERIFY(activateWindow(program.window));
+    QVERIFY(pressKeys({QStringLiteral("F2")}));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const std::optional<board::Board> dealt = readBoard(grabScreen(program.client), layout);
+            return dealt && findMove(*dealt);
+        }(),
+        WaitMs);
+}
+
+} // namespace
+
 // A player's round trip with another program's window over the edge, active
 // or not, maximised or not: while hidden nothing of the program shows at the
 // edge; revealed, its window stands docked above the other one, active, its
@@ -477,6 +505,10 @@ void DesktopTest::revealsOverAnotherProgramAreInFrontAndTakeAMoveAtOnce()
             const std::optional<board::Board> after = readBoard(settled, *layout);
             QVERIFY2(after, qPrintable(boardRows(settled, *layout).join(u' ')));
             QVERIFY2(*after != *before, (tries + " the move made at once was not played").constData());
+            if (!findMove(*after))
+                dealAfterGameOver(program, *layout);
+            if (QTest::currentTestFailed())
+                return;
         }
         QTRY_VERIFY2_WITH_TIMEOUT(activeWindow() == program.window,
                                   (tries + " not active after the reveal; active: "
