@@ -5,6 +5,7 @@
 #include "scores/Unit3.h"
 #include "scores/Unit4.h"
 #include "about/links.h"
+#include "app/main_form_layout.h"
 #include "app/settings.h"
 #include "platform/qt/form_font.h"
 #include "play/cell_geometry.h"
@@ -23,14 +24,8 @@
 
 namespace {
 
-constexpr int StatusBarHeight = 19;
-constexpr int ScorePanelWidth = 50;
-constexpr int TimerInterval = 300;
 // While the hidden window waits for a pointer at rest.
 constexpr int RestingTimerInterval = 2400;
-constexpr int DockedTop = 150;
-const char *const ScoreCaption = "Score:";
-const char *const ScoreFileMissing = "File scores.dat with Table of Scores is not found!\nReinstall a game.";
 
 // The form's face is set before its first child is made: a child measures
 // itself as it is made, and would otherwise load the system's default face,
@@ -81,7 +76,8 @@ void TForm1::Form1Platform::setStatusText(int panel, const std::string &text)
     const QString shown = QString::fromStdString(text).trimmed();
     bool isScore = false;
     shown.toInt(&isScore);
-    scorePanel_->setAccessibleName(isScore ? QStringLiteral("%1 %2").arg(QLatin1String(ScoreCaption), shown) : shown);
+    scorePanel_->setAccessibleName(isScore ? QStringLiteral("%1 %2").arg(QLatin1String(app::ScoreCaption), shown)
+                                           : shown);
 }
 
 void TForm1::Form1Platform::messageBox(const platform::MessageBoxRequest &request)
@@ -121,8 +117,8 @@ TForm1::TForm1()
 
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->setFixedHeight(StatusBarHeight);
-    statusPanels_[0]->setFixedWidth(ScorePanelWidth);
+    StatusBar1->setFixedHeight(app::StatusBarHeight);
+    statusPanels_[0]->setFixedWidth(app::ScorePanelWidth);
     StatusBar1->addWidget(statusPanels_[0]);
     StatusBar1->addWidget(statusPanels_[1], 1);
     // A text wider than the panel is cut off at the panel's edge, as on the
@@ -151,7 +147,7 @@ TForm1::TForm1()
     connect(menu_.www1, &QAction::triggered, this, &TForm1::www1Click);
     connect(menu_.About1, &QAction::triggered, this, &TForm1::About1Click);
 
-    Timer1.setInterval(TimerInterval);
+    Timer1.setInterval(app::TimerInterval);
     connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
     // The program ends only when this window closes. A box closed while the
@@ -176,12 +172,12 @@ bool TForm1::FormCreate()
     LoadSettings();
     GameState.screenWidth = platform_.screenWidth();
     const platform::Rect bounds = platform_.windowBounds();
-    platform_.setWindowBounds({app::DockedLeft(GameState, bounds.width), DockedTop, bounds.width, bounds.height});
+    platform_.setWindowBounds({app::DockedLeft(GameState, bounds.width), app::DockedTop, bounds.width, bounds.height});
     game_.CreateCellButtons();
-    platform_.setStatusText(0, ScoreCaption);
+    platform_.setStatusText(0, app::ScoreCaption);
     platform_.setStatusText(play::ScorePanel, play::StartPrompt);
     if (!scoreStore_.Load(scoreTable_)) {
-        platform_.messageBox({"Tamblor - ERRROR!", ScoreFileMissing, platform::BoxIcon::Warning, false});
+        platform_.messageBox({app::ScoreFileMissingTitle, app::ScoreFileMissing, platform::BoxIcon::Warning, false});
         return false;
     }
     Timer1.start();
@@ -214,7 +210,8 @@ void TForm1::DockAtEdge()
 {
     platform_.waitUntilFramed();
     const platform::Rect bounds = platform_.windowBounds();
-    platform_.placeFramedWindow({app::DockedLeft(GameState, bounds.width), DockedTop, bounds.width, bounds.height});
+    platform_.placeFramedWindow(
+        {app::DockedLeft(GameState, bounds.width), app::DockedTop, bounds.width, bounds.height});
 }
 
 int TForm1::TenthScore() const
@@ -300,7 +297,7 @@ void TForm1::revealZoneTouched()
 void TForm1::pointerMoved()
 {
     dock_.PointerMoved();
-    Timer1.start(TimerInterval);
+    Timer1.start(app::TimerInterval);
 }
 
 void TForm1::windowHandedOver()
@@ -311,7 +308,7 @@ void TForm1::windowHandedOver()
 void TForm1::Hide1Click()
 {
     dock_.SlideOut();
-    Timer1.start(TimerInterval);
+    Timer1.start(app::TimerInterval);
 }
 
 void TForm1::SizeClick(const SizeChoice &choice, QAction *item)
@@ -391,7 +388,7 @@ void TForm1::ScreenChanged()
     const int width = platform_.screenWidth();
     if (width > 0 && width != GameState.screenWidth) {
         dock_.ScreenWidthChanged(width);
-        Timer1.start(TimerInterval);
+        Timer1.start(app::TimerInterval);
     }
 }
 
@@ -407,7 +404,7 @@ void TForm1::Timer1Timer()
     if (pace == app::EdgeDock::TickPace::Stopped)
         Timer1.stop();
     else
-        Timer1.setInterval(pace == app::EdgeDock::TickPace::Slow ? RestingTimerInterval : TimerInterval);
+        Timer1.setInterval(pace == app::EdgeDock::TickPace::Slow ? RestingTimerInterval : app::TimerInterval);
 }
 
 void TForm1::ApplyCellSize(int size)

@@ -2,6 +2,7 @@
 #include "win32/Unit1.h"
 
 #include "about/maker.h"
+#include "app/main_form_layout.h"
 #include "app/settings.h"
 #include "play/cell_geometry.h"
 #include "scores/score_file.h"
@@ -16,13 +17,7 @@ namespace {
 
 constexpr wchar_t Form1Class[] = L"TForm1";
 constexpr DWORD Form1Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-constexpr int StatusBarHeight = 19;
-constexpr int ScorePanelWidth = 50;
 constexpr UINT_PTR Timer1 = 1;
-constexpr UINT TimerInterval = 300;
-constexpr int DockedTop = 150;
-const char *const ScoreCaption = "Score:";
-const char *const ScoreFileMissing = "File scores.dat with Table of Scores is not found!\nReinstall a game.";
 
 // The monitor's resolution for this window, once the program is per-monitor aware.
 int DpiOf(HWND window)
@@ -57,7 +52,7 @@ TForm1::TForm1(HWND applicationWindow) : applicationWindow_(applicationWindow)
     scale_.setDpi(DpiOf(nullptr));
     const std::wstring webCaption = L"&" + win32::Wide(about::MakerDomain);
     MainMenu1 = win32::BuildMainMenu(webCaption.c_str());
-    window_ = CreateWindowExW(0, Form1Class, win32::Wide(play::Title).c_str(), Form1Style, 0, DockedTop, 100, 100,
+    window_ = CreateWindowExW(0, Form1Class, win32::Wide(play::Title).c_str(), Form1Style, 0, app::DockedTop, 100, 100,
                               applicationWindow_, MainMenu1, GetModuleHandleW(nullptr), this);
     scale_.setDpi(DpiOf(window_));
 
@@ -73,9 +68,9 @@ TForm1::TForm1(HWND applicationWindow) : applicationWindow_(applicationWindow)
 
 void TForm1::LayOutStatusBar()
 {
-    SendMessageW(StatusBar1, SB_SETMINHEIGHT, WPARAM(scale_.toDevice(StatusBarHeight)), 0);
+    SendMessageW(StatusBar1, SB_SETMINHEIGHT, WPARAM(scale_.toDevice(app::StatusBarHeight)), 0);
     SendMessageW(StatusBar1, WM_SIZE, 0, 0);
-    const int parts[] = {scale_.toDevice(ScorePanelWidth), -1};
+    const int parts[] = {scale_.toDevice(app::ScorePanelWidth), -1};
     SendMessageW(StatusBar1, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(parts));
     RECT bar{};
     GetWindowRect(StatusBar1, &bar);
@@ -88,12 +83,12 @@ bool TForm1::FormCreate()
     LoadSettings();
     GameState.screenWidth = platform_->screenWidth();
     const platform::Rect bounds = platform_->windowBounds();
-    platform_->setWindowBounds({app::DockedLeft(GameState, bounds.width), DockedTop, bounds.width, bounds.height});
+    platform_->setWindowBounds({app::DockedLeft(GameState, bounds.width), app::DockedTop, bounds.width, bounds.height});
     game_->CreateCellButtons();
-    platform_->setStatusText(0, ScoreCaption);
+    platform_->setStatusText(0, app::ScoreCaption);
     platform_->setStatusText(play::ScorePanel, play::StartPrompt);
     if (!scoreDisk_.Load(scoreTable_)) {
-        platform_->messageBox({"Tamblor - ERRROR!", ScoreFileMissing, platform::BoxIcon::Warning, false});
+        platform_->messageBox({app::ScoreFileMissingTitle, app::ScoreFileMissing, platform::BoxIcon::Warning, false});
         return false;
     }
     StartTimer();
@@ -353,7 +348,7 @@ void TForm1::LoadSettings()
 
 void TForm1::StartTimer()
 {
-    SetTimer(window_, Timer1, TimerInterval, nullptr);
+    SetTimer(window_, Timer1, app::TimerInterval, nullptr);
 }
 
 // Each cell button paints its own square, so a tick's redraw changes nothing
