@@ -126,19 +126,6 @@ std::optional<board::Board> waitForBoard(const BoardLayout &layout, const QRect 
     return std::nullopt;
 }
 
-// What one slide showed in the band, read as visible widths. The window
-// docked while its manager draws its frame again is the window.
-QList<int> filmOf(const QList<QImage> &pictures, const QImage &docked, const QImage &empty, DockSide side,
-                  const QRect &client)
-{
-    QList<int> widths;
-    for (const QImage &picture : pictures) {
-        widths << (showsDockedWhileFrameRedrawn(picture, docked, client) ? docked.width()
-                                                                         : visibleWidth(picture, docked, empty, side));
-    }
-    return widths;
-}
-
 // With TAMBLOR_FILM_DIR set, a film that fails is kept there, one picture
 // per frame seen, to be looked at.
 void keepFilm(const QList<QImage> &pictures, const QString &name)

@@ -43,6 +43,25 @@ QImage bandShowing(int shown, DockSide side)
     return band;
 }
 
+// A picture of the band described as {width}, a band painted black as
+// {Unmatched}, or as {upper, lower}: the upper half of the band showing one
+// width and the rest the other.
+QImage pictureOf(const QList<int> &described)
+{
+    if (described.first() == Unmatched) {
+        QImage black(Width, Height, QImage::Format_RGB32);
+        black.fill(qRgb(0, 0, 0));
+        return black;
+    }
+    QImage picture = bandShowing(described.first(), DockSide::Right);
+    if (described.size() == 2) {
+        const QImage lower = bandShowing(described.last(), DockSide::Right);
+        for (int y = Height / 2; y < Height; ++y)
+            std::copy_n(lower.constScanLine(y), lower.bytesPerLine(), picture.scanLine(y));
+    }
+    return picture;
+}
+
 } // namespace
 
 class SlideJudgeTest : public QObject {
@@ -54,6 +73,8 @@ private Q_SLOTS:
     void anEmptyWindowIsNoPartOfTheWindow();
     void seesTheDockedWindowThroughAFrameBeingRedrawn_data();
     void seesTheDockedWindowThroughAFrameBeingRedrawn();
+    void readsFilmsLeavingOutFramesCaughtHalfway_data();
+    void readsFilmsLeavingOutFramesCaughtHalfway();
     void judgesFilms_data();
     void judgesFilms();
 };
@@ -111,6 +132,32 @@ void SlideJudgeTest::seesTheDockedWindowThroughAFrameBeingRedrawn()
                 picture.setPixel(x, y, qRgb(0, 0, 0));
     }
     QCOMPARE(showsDockedWhileFrameRedrawn(picture, windowPicture(), Client), seen);
+}
+
+void SlideJudgeTest::readsFilmsLeavingOutFramesCaughtHalfway_data()
+{
+    QTest::addColumn<QList<QList<int>>>("pictures");
+    QTest::addColumn<QList<int>>("film");
+    QTest::newRow("whole frames") << QList<QList<int>>{{0}, {20}, {40}, {60}} << QList<int>{0, 20, 40, 60};
+    QTest::newRow("the earlier frame above the later")
+        << QList<QList<int>>{{0}, {20}, {20, 40}, {40}, {60}} << QList<int>{0, 20, 40, 60};
+    QTest::newRow("the later frame above the earlier")
+        << QList<QList<int>>{{0}, {20}, {40, 20}, {40}, {60}} << QList<int>{0, 20, 40, 60};
+    QTest::newRow("halfway to a frame not seen next")
+        << QList<QList<int>>{{0}, {20}, {20, 50}, {40}, {60}} << QList<int>{0, 20, Unmatched, 40, 60};
+    QTest::newRow("something else between two frames")
+        << QList<QList<int>>{{0}, {20}, {Unmatched}, {40}, {60}} << QList<int>{0, 20, Unmatched, 40, 60};
+    QTest::newRow("halfway at the film's end") << QList<QList<int>>{{0}, {20}, {20, 40}} << QList<int>{0, 20, Unmatched};
+}
+
+void SlideJudgeTest::readsFilmsLeavingOutFramesCaughtHalfway()
+{
+    QFETCH(QList<QList<int>>, pictures);
+    QFETCH(QList<int>, film);
+    QList<QImage> shown;
+    for (const QList<int> &described : pictures)
+        shown << pictureOf(described);
+    QCOMPARE(filmOf(shown, windowPicture(), desktopPicture(), DockSide::Right, Client), film);
 }
 
 void SlideJudgeTest::judgesFilms_data()

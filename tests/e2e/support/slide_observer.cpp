@@ -47,10 +47,31 @@ bool sameColumns(const QImage &a, int fromA, const QImage &b, int fromB, int cou
     return true;
 }
 
-// The same over the pictures' whole height.
-bool sameColumns(const QImage &a, int fromA, const QImage &b, int fromB, int count)
+// Whether rows [firstRow, endRow) of a picture of the band show `shown` of the
+// window's columns at the screen edge: the empty band when 0. On the right
+// edge the window's left columns stand at the band's right end; on the left
+// edge its right columns stand at the band's left end.
+bool showsWidth(const QImage &picture, int shown, const QImage &docked, const QImage &empty, DockSide side,
+                int firstRow, int endRow)
 {
-    return sameColumns(a, fromA, b, fromB, count, 0, a.height());
+    const int full = docked.width();
+    if (shown == 0)
+        return sameColumns(picture, 0, empty, 0, full, firstRow, endRow);
+    return side == DockSide::Right ? sameColumns(picture, full - shown, docked, 0, shown, firstRow, endRow)
+                                   : sameColumns(picture, 0, docked, full - shown, shown, firstRow, endRow);
+}
+
+// Whether a picture's upper rows show one width and the rest another: a
+// compositor that draws a frame in bands (xfwm4 does), caught halfway.
+bool tornBetween(const QImage &picture, int upper, int lower, const QImage &docked, const QImage &empty,
+                 DockSide side)
+{
+    for (int split = 1; split < picture.height(); ++split) {
+        if (showsWidth(picture, upper, docked, empty, side, 0, split)
+            && showsWidth(picture, lower, docked, empty, side, split, picture.height()))
+            return true;
+    }
+    return false;
 }
 
 QString filmText(const QList<int> &widths)
@@ -141,14 +162,11 @@ int visibleWidth(const QImage &picture, const QImage &docked, const QImage &empt
     const int full = docked.width();
     if (picture.size() != docked.size() || empty.size() != docked.size())
         return Unmatched;
-    if (sameColumns(picture, 0, empty, 0, full))
+    // The empty band first, then the widest part of the window that fits.
+    if (showsWidth(picture, 0, docked, empty, side, 0, picture.height()))
         return 0;
-    // On the right edge the window's left columns stand at the band's right
-    // end; on the left edge its right columns stand at the band's left end.
     for (int shown = full; shown > 0; --shown) {
-        const bool same = side == DockSide::Right ? sameColumns(picture, full - shown, docked, 0, shown)
-                                                  : sameColumns(picture, 0, docked, full - shown, shown);
-        if (same)
+        if (showsWidth(picture, shown, docked, empty, side, 0, picture.height()))
             return shown;
     }
     return Unmatched;
@@ -187,6 +205,27 @@ QString slideProblem(const QList<int> &film, int fullWidth, int step, Slide slid
     if (between < MinimumFramesBetween)
         return QStringLiteral("only %1 frames between the ends").arg(between) + seen;
     return {};
+}
+
+QList<int> filmOf(const QList<QImage> &pictures, const QImage &docked, const QImage &empty, DockSide side,
+                  const QRect &client)
+{
+    QList<int> widths;
+    for (const QImage &picture : pictures) {
+        widths << (showsDockedWhileFrameRedrawn(picture, docked, client) ? docked.width()
+                                                                         : visibleWidth(picture, docked, empty, side));
+    }
+    QList<int> film;
+    for (qsizetype i = 0; i < widths.size(); ++i) {
+        const bool betweenTwoSeen = widths[i] == Unmatched && i > 0 && i + 1 < widths.size()
+                                    && widths[i - 1] != Unmatched && widths[i + 1] != Unmatched;
+        if (betweenTwoSeen
+            && (tornBetween(pictures[i], widths[i - 1], widths[i + 1], docked, empty, side)
+                || tornBetween(pictures[i], widths[i + 1], widths[i - 1], docked, empty, side)))
+            continue;
+        film << widths[i];
+    }
+    return film;
 }
 
 } // namespace e2e

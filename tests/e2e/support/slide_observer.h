@@ -68,6 +68,15 @@ int visibleWidth(const QImage &picture, const QImage &docked, const QImage &empt
 // window above it goes away, the sliding picture too.
 bool showsDockedWhileFrameRedrawn(const QImage &picture, const QImage &docked, const QRect &client);
 
+// What a slide showed in the band: the visible width of each picture, one
+// per frame seen. The window docked while its manager draws its frame again
+// is the window. A picture whose upper rows show one of its neighbours in the
+// film and the rest the other is a frame that a compositor drew in bands,
+// caught halfway: it is left out. client is the client area's place in the
+// pictures.
+QList<int> filmOf(const QList<QImage> &pictures, const QImage &docked, const QImage &empty, DockSide side,
+                  const QRect &client);
+
 // Why a film of visible widths is not the slide the window must make: from
 // the full width down to 0 (Out) or from 0 up to the full width (In), every
 // picture between the ends a whole number of steps from its start, at least
