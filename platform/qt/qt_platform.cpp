@@ -57,6 +57,18 @@ bool goesAfterSlide(x11::Compositor compositor)
     return manager == QLatin1String("Mutter") || manager == QLatin1String("GNOME Shell");
 }
 
+// Whether another window of the program is shown: a box the game opened, a
+// dialog the player asked for. The player is there now, and the main window
+// must not take the focus back from it.
+bool anotherOwnWindowShown(const QWidget *window)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [window](const QWidget *other) {
+        const Qt::WindowType type = other->windowType();
+        return other != window && other->isVisible() && type != Qt::Popup && type != Qt::ToolTip;
+    });
+}
+
 } // namespace
 
 QtPlatform::QtPlatform(QWidget *window, QWidget *menuBar, QWidget *boardArea, QWidget *statusBar,
@@ -433,7 +445,8 @@ bool QtPlatform::watchNextPointerMove()
 // A manager still busy with the window it just mapped, or with the one it
 // focused when the window went, may let the request pass or give the focus
 // away again: for a little while the window asks again whenever the manager
-// calls another window active or stacks one above it.
+// calls another window active or stacks one above it, until another window of
+// the program shows.
 void QtPlatform::bringToForeground()
 {
     askToBeInFront();
@@ -443,12 +456,25 @@ void QtPlatform::bringToForeground()
 
 void QtPlatform::checkInFront()
 {
-    if (!window_->isVisible() || --frontChecksLeft_ < 0) {
+    if (!window_->isVisible() || anotherOwnWindowShown(window_) || --frontChecksLeft_ < 0) {
         frontCheck_.stop();
         return;
     }
     if (!isInFrontForManager(window_).value_or(window_->isActiveWindow()))
         askToBeInFront();
+    catchUpActiveWindow();
+}
+
+// Qt notes the focused window twice: for its windows, from the window
+// system's focus events, and for its widgets. A hide clears the widgets' note
+// at once. When the manager then focuses no other window before it focuses
+// the window shown again (icewm), the windows' note never changed, so no
+// focus event tells Qt anything new, and the program stays without an active
+// window: no shortcut works and no widget has the keyboard.
+void QtPlatform::catchUpActiveWindow()
+{
+    if (QGuiApplication::focusWindow() == window_->windowHandle() && QApplication::activeWindow() != window_)
+        QApplication::setActiveWindow(window_);
 }
 
 // Qt's own raise also brings the manager's answer that tells Qt where the

@@ -89,6 +89,7 @@ private:
     void placeWindow(const Rect &bounds);
     void askToBeInFront();
     void checkInFront();
+    void catchUpActiveWindow();
     void handOverWhereSlideEnded();
     void passOnButton(const PictureButton &button);
     void settleHandOver();

@@ -149,15 +149,6 @@ void verifyBoardWhole(TForm1 &form, const std::optional<e2e::Move> &lastSwap, De
     QVERIFY2(offGrid.isEmpty(), qPrintable(offGrid));
 }
 
-// The pointer on the docking edge at the hidden window's height brings it back.
-void revealWindow(TForm1 &form)
-{
-    const QRect frame = form.frameGeometry();
-    QVERIFY(e2e::moveMouse({form.screen()->geometry().width() - 1, frame.center().y()}));
-    QTRY_VERIFY_WITH_TIMEOUT(form.gameState().windowShown, WaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(form.isVisible(), WaitMs);
-}
-
 // What the input queued during a move does once the move is over.
 enum class After { CellPicked, Hidden, NewGame, LargeCells };
 
@@ -259,7 +250,7 @@ void InputDuringAnimationTest::inputDuringAMoveIsHandledAfterIt()
     case After::Hidden:
         QTRY_VERIFY_WITH_TIMEOUT(!form->gameState().windowShown && !form->isVisible(), WaitMs);
         QCOMPARE(game.board(), moved);
-        revealWindow(*form);
+        QVERIFY(e2e::revealByTheEdge(*form, WaitMs));
         break;
     case After::NewGame:
         QTRY_COMPARE_WITH_TIMEOUT(game.score(), 0, WaitMs);
@@ -327,7 +318,7 @@ void InputDuringAnimationTest::inputDuringASlideIsHandledAfterIt()
     QCOMPARE(form->gameState().currentCell, before.currentCell);
     QCOMPARE(form->game().board(), board);
 
-    revealWindow(*form);
+    QVERIFY(e2e::revealByTheEdge(*form, WaitMs));
     verifyBoardWhole(*form, std::nullopt);
 }
 

@@ -4,9 +4,11 @@
 
 #include "app/Unit1.h"
 #include "play/cell_geometry.h"
+#include "x11_input.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 
 namespace e2e {
 
@@ -26,6 +28,13 @@ Screenshot shootBoardArea(TForm1 &form)
         return {};
     const QImage image = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
     return Screenshot{image.convertToFormat(QImage::Format_RGB32), area.topLeft()};
+}
+
+bool revealByTheEdge(TForm1 &form, int timeoutMs)
+{
+    const QRect frame = form.frameGeometry();
+    return moveMouse({form.screen()->geometry().width() - 1, frame.center().y()})
+        && QTest::qWaitFor([&] { return form.gameState().windowShown && form.isVisible(); }, timeoutMs);
 }
 
 } // namespace e2e

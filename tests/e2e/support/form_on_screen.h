@@ -16,4 +16,8 @@ BoardLayout layoutOf(TForm1 &form);
 // has made is through to the X server.
 Screenshot shootBoardArea(TForm1 &form);
 
+// The hidden window brought back as a player does, by the pointer on the
+// docking edge at its height; true once it is shown again.
+bool revealByTheEdge(TForm1 &form, int timeoutMs);
+
 } // namespace e2e
