@@ -86,6 +86,9 @@ void TestUnusableSettings::runOnce(QRect *placed)
     QVERIFY(game.start());
     const WindowId window = game.waitForMainWindow(WaitMs);
     QVERIFY2(window, "the program shows no window");
+    // Read once the manager has framed the window and the program has put
+    // the frame in its place: a manager may first map it elsewhere.
+    QTRY_COMPARE_WITH_TIMEOUT(outerFrame(window).top(), DockedTop, WaitMs);
     const std::optional<QRect> client = clientRect(window);
     QVERIFY(client);
     *placed = *client;
