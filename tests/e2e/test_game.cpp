@@ -111,6 +111,7 @@ void GameTest::aGameSettlesAfterEveryMoveUntilItEnds()
     const WindowId window = run.waitForMainWindow();
     QVERIFY(window);
     QTRY_COMPARE_WITH_TIMEOUT(focusedWindow(), window, WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(outerFrame(window).top(), DockedTop, WaitMs);
     const std::optional<QRect> client = clientRect(window);
     QVERIFY(client);
     const std::optional<BoardLayout> layout = boardLayoutOf(*client);

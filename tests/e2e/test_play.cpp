@@ -46,6 +46,7 @@ void PlayTest::aMoveSettlesIntoANewBoardWithoutRunsAndScores()
     const WindowId window = run.waitForMainWindow();
     QVERIFY(window);
     QTRY_COMPARE_WITH_TIMEOUT(focusedWindow(), window, WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(outerFrame(window).top(), DockedTop, WaitMs);
     const std::optional<QRect> client = clientRect(window);
     QVERIFY(client);
     const std::optional<BoardLayout> layout = boardLayoutOf(*client);

@@ -72,6 +72,8 @@ void TestSecondCopy::startWhileRunningIsRefused()
     QVERIFY(first.start());
     const WindowId window = first.waitForMainWindow(WaitMs);
     QVERIFY(window);
+    // Once framed and in its place: a manager may first map it elsewhere.
+    QTRY_COMPARE_WITH_TIMEOUT(outerFrame(window).top(), DockedTop, WaitMs);
     const std::optional<QRect> placed = clientRect(window);
     QVERIFY(placed);
 
