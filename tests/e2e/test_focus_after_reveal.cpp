@@ -111,6 +111,14 @@ void FocusAfterRevealTest::theGameOverBoxRightAfterARevealKeepsTheFocus()
 {
     const std::unique_ptr<TForm1> form = revealedWindow();
     QVERIFY2(form, "the window shown again is not active");
+    // The player's click, as the last one of a move that ends the game: the
+    // managers give a new window the focus when it comes after the user's
+    // latest input.
+    constexpr board::CellPos Clicked{3, 3};
+    form->menu().new1->trigger();
+    QVERIFY(e2e::moveMouse(e2e::layoutOf(*form).cellCentre(Clicked.row, Clicked.column)));
+    QVERIFY(e2e::mouseDown() && e2e::mouseUp());
+    QTRY_COMPARE_WITH_TIMEOUT(form->gameState().previousCell, Clicked, WaitMs);
     // The box the game shows when no move is left, as the game shows it.
     BoxWatch watch;
     form->platformLayer().messageBox({play::Title, "GAME OVER", platform::BoxIcon::None, false});
