@@ -69,6 +69,8 @@ void measurePace(benchmark::State &state, Scenario scenario)
     for (auto _ : state) {
         state.PauseTiming();
         window->pace.prepare(scenario);
+        // A reveal in the set-up finishes its hand-over before the run.
+        handOverMs();
         settle();
         window->timed.reset();
         state.ResumeTiming();

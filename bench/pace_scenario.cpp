@@ -44,12 +44,11 @@ PaceGame::PaceGame(platform::Platform &platform)
 
 void PaceGame::prepare(Scenario scenario)
 {
-    play::GameState &state = fixed_.state;
-    if (!state.windowShown)
-        platform_.showWindow();
-    state.windowShown = true;
-    const platform::Rect bounds = platform_.windowBounds();
-    platform_.setWindowBounds({app::DockedLeft(state, bounds.width), bounds.top, bounds.width, bounds.height});
+    // Every scenario starts docked. The window is hidden at first (to the
+    // dock) and after a slide out; it comes back through the dock, whose
+    // state must follow the window or the next slide out would be refused.
+    if (dock_.state() == app::EdgeDock::State::Hidden)
+        dock_.SlideIn();
 
     game_.board() = columnRunBoard();
     board::FindRuns(game_.board(), game_.marks());
