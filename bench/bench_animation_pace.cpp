@@ -65,7 +65,7 @@ double handOverMs()
 void measurePace(benchmark::State &state, Scenario scenario)
 {
     window->pace.setSpeed(static_cast<int>(state.range(0)));
-    double wallMs = 0, sleepMs = 0, sleptMs = 0, workMs = 0, handOverTotalMs = 0;
+    double wallMs = 0, sleepMs = 0, sleptMs = 0, workMs = 0, setUpMs = 0, handOverTotalMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         window->pace.prepare(scenario);
@@ -92,6 +92,7 @@ void measurePace(benchmark::State &state, Scenario scenario)
         sleepMs += window->timed.prescribedMs();
         sleptMs += window->timed.sleepingMs();
         workMs += window->timed.workingMs();
+        setUpMs += window->timed.settingUpMs();
     }
     const auto runs = static_cast<double>(state.iterations());
     state.counters["sleep_ms"] = sleepMs / runs;
@@ -101,6 +102,13 @@ void measurePace(benchmark::State &state, Scenario scenario)
     // the window calls themselves.
     state.counters["slept_ms"] = sleptMs / runs;
     state.counters["calls_ms"] = workMs / runs;
+    // A slide's frames are paced from the moment its picture stands: its
+    // set-up comes before the first frame, and counts in how soon that frame
+    // shows, not in the pace.
+    if (scenario == Scenario::SlideOut || scenario == Scenario::SlideIn) {
+        state.counters["setup_ms"] = setUpMs / runs;
+        state.counters["paced_ratio"] = (wallMs - setUpMs) / sleepMs;
+    }
     if (scenario == Scenario::SlideIn)
         state.counters["handover_ms"] = handOverTotalMs / runs;
 }

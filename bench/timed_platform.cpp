@@ -62,7 +62,7 @@ void TimedPlatform::hideWindow()
 
 void TimedPlatform::beginWindowSlide()
 {
-    timed(workingNs_, [&] { inner_.beginWindowSlide(); });
+    timed(settingUpNs_, [&] { inner_.beginWindowSlide(); });
 }
 
 void TimedPlatform::endWindowSlide()

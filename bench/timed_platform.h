@@ -12,11 +12,14 @@ public:
     explicit TimedPlatform(platform::Platform &inner) : inner_(inner) {}
 
     // Wall time spent inside sleep() and inside every other call, and the
-    // pauses asked for, since the last reset.
+    // pauses asked for, since the last reset. A slide's set-up (its picture,
+    // beginWindowSlide) is counted among the calls and also on its own: the
+    // slide's frames are paced from the moment it is done.
     double sleepingMs() const { return sleepingNs_ / 1e6; }
-    double workingMs() const { return workingNs_ / 1e6; }
+    double workingMs() const { return (workingNs_ + settingUpNs_) / 1e6; }
+    double settingUpMs() const { return settingUpNs_ / 1e6; }
     int prescribedMs() const { return prescribedMs_; }
-    void reset() { sleepingNs_ = workingNs_ = 0; prescribedMs_ = 0; }
+    void reset() { sleepingNs_ = workingNs_ = settingUpNs_ = 0; prescribedMs_ = 0; }
 
     platform::ButtonId createCellButton(const platform::Rect &geometry) override;
     void placeCell(platform::ButtonId button, const platform::Rect &geometry) override;
@@ -68,6 +71,7 @@ private:
     platform::Platform &inner_;
     mutable qint64 sleepingNs_ = 0;
     mutable qint64 workingNs_ = 0;
+    qint64 settingUpNs_ = 0;
     int prescribedMs_ = 0;
 };
 
