@@ -44,9 +44,10 @@ PaceGame::PaceGame(platform::Platform &platform)
 
 void PaceGame::prepare(Scenario scenario)
 {
-    // Every scenario starts docked. The window is hidden at first (to the
-    // dock) and after a slide out; it comes back through the dock, whose
-    // state must follow the window or the next slide out would be refused.
+    // Every scenario starts docked. The dock begins hidden, as the game has
+    // shown no window yet, and is hidden again after a slide out: the window
+    // comes back through the dock's own reveal, or the dock, still hidden,
+    // would refuse the next slide out.
     if (dock_.state() == app::EdgeDock::State::Hidden)
         dock_.SlideIn();
 
