@@ -13,6 +13,7 @@
 #include "tests/e2e/support/screen_grab.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
@@ -48,6 +49,18 @@ constexpr int RevealBoundMs = 3000;
 // freed memory, and Qt's caches of glyphs and pictures fill as they go.
 constexpr qint64 RssSlackKb = 1024;
 constexpr int PixmapSlack = 2;
+
+// With TAMBLOR_FILM_DIR set, the screen before and after a move that did not
+// play is kept there, to tell a misread board from a click the program lost.
+void keepBoards(int cycle, const Screenshot &before, const Screenshot &after)
+{
+    const QString folder = qEnvironmentVariable("TAMBLOR_FILM_DIR");
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return;
+    const QString prefix = QStringLiteral("%1/soak-cycle-%2").arg(folder).arg(cycle);
+    before.image.save(prefix + QStringLiteral("-before.png"));
+    after.image.save(prefix + QStringLiteral("-after.png"));
+}
 
 struct Sample {
     int cycle = 0;
@@ -207,8 +220,14 @@ private:
     // screen, and the board changed by the move once it has settled.
     void playAMove(int number)
     {
+        Screenshot beforeShot;
         std::optional<board::Board> before;
-        waitFor([&] { return (before = readBoard(grabScreen(client_), layout_)).has_value(); }, WaitMs);
+        waitFor(
+            [&] {
+                beforeShot = grabScreen(client_);
+                return (before = readBoard(beforeShot, layout_)).has_value();
+            },
+            WaitMs);
         if (!before) {
             std::printf("cycle %d: no board on the screen after the reveal\n", number);
             ++tally_.unplayedMoves;
@@ -234,6 +253,7 @@ private:
             ++tally_.unplayedMoves;
             std::printf("cycle %d: the move (%d, %d) with (%d, %d) did not play\n", number, move->first.row,
                         move->first.column, move->second.row, move->second.column);
+            keepBoards(number, beforeShot, settled);
             return;
         }
         if (!findMove(*after))
