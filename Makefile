@@ -5,40 +5,54 @@ CMAKE_FLAGS ?=
 # Per-user by default: no root needed, and the table of scores stays writable.
 PREFIX ?= $(HOME)/.local
 
-.PHONY: all deps configure build run test bench install uninstall clean test-sanitize fuzz package windows
+.PHONY: all deps test-deps configure configure-tests build build-tests run test bench install uninstall clean test-sanitize fuzz package windows
 
 all: build
 
+# What each command installs when missing (scripts/install-deps): building and
+# playing need the compiler, CMake, Qt and a few X11 libraries; the tests also
+# their desktops, Wine and the cross compiler.
 deps:
-	@scripts/install-deps
+	@scripts/install-deps play
+test-deps:
+	@scripts/install-deps test
 
+# The program alone. A build folder that already holds the tests keeps them.
 configure: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) $(if $(wildcard $(BUILD)/CMakeCache.txt),,-DTAMBLOR_TESTS=OFF -DTAMBLOR_BENCHMARKS=OFF) \
+	  $(CMAKE_FLAGS) >/dev/null
 
 build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+# The program with its tests and benchmarks.
+configure-tests: test-deps
+	@cmake -S . -B $(BUILD) -DTAMBLOR_TESTS=ON -DTAMBLOR_BENCHMARKS=ON $(CMAKE_FLAGS) >/dev/null
+
+build-tests: configure-tests
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
 	$(BUILD)/bin/tamblor
 
-test: build
+test: build-tests
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Docking under every desktop, and nothing else.
 .PHONY: test-desktops
-test-desktops: build
+test-desktops: build-tests
 	@cd $(BUILD) && ctest --output-on-failure -R test_e2e_desktop
 
 # Inside a private X server: the animation pace is measured on the real window,
 # quiet and again beside two busy processes.
-bench: build
+bench: build-tests
 	@scripts/with-x11 bench/run-benchmarks.sh $(BUILD)
 
 # The program's answer to Esc, the screen edge and a click, timed on the screen,
 # and the slides' pace, under each of RESPONSIVENESS_DESKTOPS (bench/README.md).
 RESPONSIVENESS_DESKTOPS ?= openbox mutter
 .PHONY: bench-responsiveness
-bench-responsiveness: build
+bench-responsiveness: build-tests
 	@bench/measure-responsiveness.sh $(BUILD) $(RESPONSIVENESS_DESKTOPS)
 
 # SOAK_CYCLES hides and reveals with a move between each, under each of
@@ -46,7 +60,7 @@ bench-responsiveness: build
 SOAK_CYCLES ?= 1000
 SOAK_DESKTOPS ?= openbox mutter
 .PHONY: soak
-soak: build
+soak: build-tests
 	@rc=0; for desktop in $(SOAK_DESKTOPS); do \
 	  echo "== soak under $$desktop, $(SOAK_CYCLES) cycles"; \
 	  TAMBLOR_BIN_DIR=$(abspath $(BUILD))/bin scripts/with-desktop $$desktop $(BUILD)/bench/soak_docking $(SOAK_CYCLES) || rc=1; \
@@ -54,7 +68,7 @@ soak: build
 
 # Start-up time, memory and idle CPU of the program beside a bare Qt window (bench/README.md).
 .PHONY: perf
-perf: build
+perf: build-tests
 	@scripts/with-x11 bench/measure-program.sh $(BUILD)
 
 install: build
@@ -64,7 +78,8 @@ install: build
 # The Debian package tamblor_<version>_<arch>.deb in $(PACKAGE_BUILD): a Release
 # build for /usr with Debian's hardening flags, without tests and benchmarks.
 PACKAGE_BUILD ?= build-package
-package: deps
+package:
+	@scripts/install-deps package
 	@cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
 	  -DTAMBLOR_TESTS=OFF -DTAMBLOR_BENCHMARKS=OFF \
 	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
@@ -86,7 +101,7 @@ SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:print_stacktrace=1:de
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/hardening/lsan-suppressions.txt:print_suppressions=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-test-sanitize: deps
+test-sanitize: test-deps
 	@cmake -S . -B $(SANITIZE_BUILD) $(CMAKE_FLAGS) -DTAMBLOR_SANITIZE=ON -DTAMBLOR_BENCHMARKS=OFF >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	@cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
@@ -95,7 +110,7 @@ test-sanitize: deps
 FUZZ_SECONDS ?= 300
 FUZZ_TARGETS = score_file settings
 
-fuzz: configure
+fuzz: configure-tests
 	@cmake --build $(BUILD) -j $(JOBS) --target fuzz_targets
 	@for t in $(FUZZ_TARGETS); do \
 	  tests/fuzz/run-fuzzer $(BUILD)/tests/fuzz/targets/fuzz_$$t $(FUZZ_SECONDS) tests/fuzz/corpus/$$t $(BUILD)/tests/fuzz/work/$$t || exit 1; \
@@ -104,7 +119,8 @@ fuzz: configure
 # The Windows program, cross-compiled with mingw-w64 into $(WINDOWS_BUILD):
 # tamblor.exe with scores.dat and readme.htm beside it, and the zip of the three.
 WINDOWS_BUILD ?= build-windows
-windows: deps
+windows:
+	@scripts/install-deps windows
 	@cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=Release \
 	  -DTAMBLOR_BENCHMARKS=OFF $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)

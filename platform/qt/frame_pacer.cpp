@@ -53,7 +53,9 @@ void FramePacer::takeBackWaitsInFull()
 
 void FramePacer::pause(int milliseconds)
 {
-    PauseMoment moment{Clock::now(), std::chrono::milliseconds(milliseconds)};
+    PauseMoment moment;
+    moment.now = Clock::now();
+    moment.pause = std::chrono::milliseconds(milliseconds);
     moment.previousDue = due_;
     moment.waitsTakenBackInFull = waitsTakenBackInFull_;
     if (!pacing_ || pacedRun_ != loopRuns_) {

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
+#include <QTimeZone>
 #include <QtTest>
 
 #include <optional>
@@ -165,7 +166,7 @@ void PackageGameTest::playToTheEnd(const QString &player)
     environment.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
     // Stopped wall clock, running monotonic clock: timers and sleeps go on.
     environment.insert(QStringLiteral("FAKETIME"),
-                       QDateTime::fromSecsSinceEpoch(ending_->second, Qt::UTC)
+                       QDateTime::fromSecsSinceEpoch(ending_->second, QTimeZone::utc())
                            .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     environment.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
     run.setProcessEnvironment(environment);

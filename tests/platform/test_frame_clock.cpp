@@ -59,7 +59,11 @@ void FrameClockTest::frameDue()
     QFETCH(bool, inFull);
     QFETCH(int, due);
 
-    platform::PauseMoment moment{at(now), std::chrono::milliseconds(4), since, at(previousDue)};
+    platform::PauseMoment moment;
+    moment.now = at(now);
+    moment.pause = std::chrono::milliseconds(4);
+    moment.since = since;
+    moment.previousDue = at(previousDue);
     if (setOffAt >= 0)
         moment.setOffAt = at(setOffAt);
     moment.waitsTakenBackInFull = inFull;
