@@ -470,11 +470,17 @@ void QtPlatform::checkInFront()
 // at once. When the manager then focuses no other window before it focuses
 // the window shown again (icewm), the windows' note never changed, so no
 // focus event tells Qt anything new, and the program stays without an active
-// window: no shortcut works and no widget has the keyboard.
+// window: no shortcut works and no widget has the keyboard. Qt mends both
+// notes on a focus change it is told of. The window therefore tells Qt it
+// lost the focus, and at the next check, once Qt has taken that in (it waits
+// 100 ms for a focus that moves on at once), that it has it, as it does.
 void QtPlatform::catchUpActiveWindow()
 {
-    if (QGuiApplication::focusWindow() == window_->windowHandle() && QApplication::activeWindow() != window_)
-        QApplication::setActiveWindow(window_);
+    const QWindow *focused = QGuiApplication::focusWindow();
+    if (focused == window_->windowHandle() && QApplication::activeWindow() != window_ && frontChecksLeft_ > 0)
+        tellFocusChange(window_, FocusChange::Lost);
+    else if (!focused && hasInputFocus(window_))
+        tellFocusChange(window_, FocusChange::Gained);
 }
 
 // Qt's own raise also brings the manager's answer that tells Qt where the

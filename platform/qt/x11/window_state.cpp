@@ -166,6 +166,33 @@ std::optional<bool> isInFrontForManager(QWidget *window)
     return *activeWindow == ours && (!topWindow || *topWindow == ours);
 }
 
+bool hasInputFocus(QWidget *window)
+{
+    xcb_connection_t *connection = x11::connection();
+    if (!connection || !window || !window->testAttribute(Qt::WA_WState_Created))
+        return false;
+    xcb_get_input_focus_reply_t *reply =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const bool ours = reply && reply->focus == static_cast<xcb_window_t>(window->winId());
+    std::free(reply);
+    return ours;
+}
+
+void tellFocusChange(QWidget *window, FocusChange change)
+{
+    xcb_connection_t *connection = x11::connection();
+    if (!connection || !window || !window->testAttribute(Qt::WA_WState_Created))
+        return;
+    // Focus-in and focus-out events share one layout.
+    xcb_focus_in_event_t event{};
+    event.response_type = change == FocusChange::Gained ? XCB_FOCUS_IN : XCB_FOCUS_OUT;
+    event.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    event.event = static_cast<xcb_window_t>(window->winId());
+    event.mode = XCB_NOTIFY_MODE_NORMAL;
+    xcb_send_event(connection, 0, event.event, XCB_EVENT_MASK_FOCUS_CHANGE, reinterpret_cast<const char *>(&event));
+    xcb_flush(connection);
+}
+
 std::optional<FrameExtents> frameExtents(QWidget *window)
 {
     xcb_connection_t *connection = x11::connection();

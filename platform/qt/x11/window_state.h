@@ -26,6 +26,14 @@ bool bringToFrontForThePlayer(QWidget *window);
 // (_NET_CLIENT_LIST_STACKING); nothing off X11 or where no manager says.
 std::optional<bool> isInFrontForManager(QWidget *window);
 
+// Whether the X server's keyboard focus is in this window; false off X11.
+bool hasInputFocus(QWidget *window);
+// Tells Qt of a change of the keyboard focus as the X server would have told
+// it, with a focus event sent to the window itself: Qt learns only of the
+// changes the server reports. Does nothing off X11.
+enum class FocusChange { Lost, Gained };
+void tellFocusChange(QWidget *window, FocusChange change);
+
 // The frame that the window manager announces in _NET_FRAME_EXTENTS; nothing
 // off X11 or before the window manager has framed the window.
 std::optional<FrameExtents> frameExtents(QWidget *window);

@@ -38,6 +38,15 @@ QString exactTitlePattern(const QString &title)
     return pattern + u'$';
 }
 
+// mutter draws window frames in a client of its own (mutter-x11-frames, from
+// mutter 44), whose frame windows carry their client's title and name it.
+bool isMutterFrame(WindowId window)
+{
+    const ToolResult property = runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), windowArgument(window),
+                                                                  QStringLiteral("_MUTTER_FRAME_FOR")});
+    return property.ok && property.output.contains("window id");
+}
+
 } // namespace
 
 QList<WindowId> findWindows(const QString &title, qint64 pid, Mapped mapped)
@@ -56,7 +65,7 @@ QList<WindowId> findWindows(const QString &title, qint64 pid, Mapped mapped)
     for (const QByteArray &line : found.output.split('\n')) {
         bool isNumber = false;
         const WindowId window = line.trimmed().toULongLong(&isNumber);
-        if (isNumber)
+        if (isNumber && !isMutterFrame(window))
             windows << window;
     }
     return windows;

@@ -16,7 +16,8 @@ using WindowId = quint64;
 
 enum class Mapped { Only, OrNot };
 
-// Windows whose title is exactly this text, of one process when pid is given.
+// Client windows whose title is exactly this text, of one process when pid is
+// given; never a window manager's frame that repeats the title.
 QList<WindowId> findWindows(const QString &title, qint64 pid = 0, Mapped mapped = Mapped::Only);
 
 // The client area in screen pixels, without the window manager's frame;
