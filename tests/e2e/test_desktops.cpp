@@ -145,6 +145,7 @@ struct DockedProgram {
     WindowId window = 0;
     QRect docked;
     QRect client; // the client area on the screen, docked
+    FrameInSight frame = FrameInSight::Yes; // whether X windows hold the frame's pixels
     QImage dockedPicture;
     QImage emptyBand;
     QImage taskbarWithout; // the manager's own taskbar before the program ran
@@ -159,7 +160,7 @@ QString problemOfSlideSeen(const DockedProgram &program, BandRecorder &band, Doc
     const QList<QImage> pictures = band.stopWhenStill(overMs, WaitMs + overMs);
     const QString problem = slideProblem(
         filmOf(pictures, band.rowsOf(program.dockedPicture), band.rowsOf(program.emptyBand), side,
-               band.placeOf(program.client)),
+               band.placeOf(program.client), program.frame),
         program.docked.width(), step, slide);
     if (problem.isEmpty())
         return {};
@@ -293,6 +294,9 @@ void DesktopTest::startCheckedDocked(DockedProgram &program, DockSide side, int 
     const std::optional<QRect> client = clientRect(program.window);
     QVERIFY(client);
     program.client = *client;
+    // kwin under Wayland draws the frame itself, around a frame window no
+    // bigger than the client: the X server has none of the frame's pixels.
+    program.frame = topLevelRect(program.window).contains(program.docked) ? FrameInSight::Yes : FrameInSight::No;
     const std::optional<BoardLayout> layout = boardLayoutOf(*client);
     QVERIFY(layout);
     QCOMPARE(layout->cellSize, cellSizeOf(sizeCode));

@@ -29,10 +29,9 @@ QImage desktopPicture()
 }
 
 // The band with `shown` columns of the window at the edge of that side.
-QImage bandShowing(int shown, DockSide side)
+QImage bandShowing(int shown, DockSide side, const QImage &window = windowPicture())
 {
     QImage band = desktopPicture();
-    const QImage window = windowPicture();
     for (int y = 0; y < Height; ++y)
         for (int x = 0; x < shown; ++x) {
             if (side == DockSide::Right)
@@ -75,6 +74,8 @@ private Q_SLOTS:
     void seesTheDockedWindowThroughAFrameBeingRedrawn();
     void readsFilmsLeavingOutFramesCaughtHalfway_data();
     void readsFilmsLeavingOutFramesCaughtHalfway();
+    void readsTheClientAloneWhereTheFrameIsOutOfSight_data();
+    void readsTheClientAloneWhereTheFrameIsOutOfSight();
     void judgesFilms_data();
     void judgesFilms();
 };
@@ -158,6 +159,52 @@ void SlideJudgeTest::readsFilmsLeavingOutFramesCaughtHalfway()
     for (const QList<int> &described : pictures)
         shown << pictureOf(described);
     QCOMPARE(filmOf(shown, windowPicture(), desktopPicture(), DockSide::Right, Client), film);
+}
+
+// The window with its frame painted in one colour, all around the client.
+QImage withFrameIn(QRgb colour)
+{
+    QImage picture = windowPicture();
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) {
+            if (!Client.contains(x, y))
+                picture.setPixel(x, y, colour);
+        }
+    return picture;
+}
+
+// kwin under Wayland draws the frame where the X server shows black, and the
+// sliding picture paints its plain face there.
+void SlideJudgeTest::readsTheClientAloneWhereTheFrameIsOutOfSight_data()
+{
+    QTest::addColumn<bool>("frameInSight");
+    QTest::addColumn<bool>("clientAsDocked");
+    QTest::addColumn<QList<int>>("film");
+    const QList<int> slide{Width, 40, 20, 5, 0};
+    // Docked, the frame may be being redrawn: only the client area counts.
+    QTest::newRow("frame in sight") << true << true << QList<int>{Width, Unmatched, Unmatched, Unmatched, 0};
+    QTest::newRow("frame out of sight") << false << true << slide;
+    QTest::newRow("frame out of sight, the client wrong")
+        << false << false << QList<int>{Unmatched, Unmatched, Unmatched, Unmatched, 0};
+}
+
+void SlideJudgeTest::readsTheClientAloneWhereTheFrameIsOutOfSight()
+{
+    QFETCH(bool, frameInSight);
+    QFETCH(bool, clientAsDocked);
+    QFETCH(QList<int>, film);
+    QImage sliding = withFrameIn(qRgb(239, 239, 239));
+    if (!clientAsDocked) {
+        for (int y = Client.top(); y <= Client.bottom(); ++y)
+            for (int x = Client.left(); x <= Client.right(); x += 2)
+                sliding.setPixel(x, y, qRgb(239, 239, 239));
+    }
+    QList<QImage> shown;
+    for (const int width : {Width, 40, 20, 5, 0})
+        shown << bandShowing(width, DockSide::Right, sliding);
+    QCOMPARE(filmOf(shown, withFrameIn(qRgb(0, 0, 0)), desktopPicture(), DockSide::Right, Client,
+                    frameInSight ? FrameInSight::Yes : FrameInSight::No),
+             film);
 }
 
 void SlideJudgeTest::judgesFilms_data()

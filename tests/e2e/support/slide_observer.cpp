@@ -50,25 +50,32 @@ bool sameColumns(const QImage &a, int fromA, const QImage &b, int fromB, int cou
 // Whether rows [firstRow, endRow) of a picture of the band show `shown` of the
 // window's columns at the screen edge: the empty band when 0. On the right
 // edge the window's left columns stand at the band's right end; on the left
-// edge its right columns stand at the band's left end.
+// edge its right columns stand at the band's left end. Only the docked
+// picture's known pixels are compared, and at least one must be.
 bool showsWidth(const QImage &picture, int shown, const QImage &docked, const QImage &empty, DockSide side,
-                int firstRow, int endRow)
+                int firstRow, int endRow, const QRect &known)
 {
     const int full = docked.width();
     if (shown == 0)
         return sameColumns(picture, 0, empty, 0, full, firstRow, endRow);
-    return side == DockSide::Right ? sameColumns(picture, full - shown, docked, 0, shown, firstRow, endRow)
-                                   : sameColumns(picture, 0, docked, full - shown, shown, firstRow, endRow);
+    // The docked picture's columns in sight, and where they stand in this one.
+    const int firstShown = side == DockSide::Right ? 0 : full - shown;
+    const QRect compared = QRect(firstShown, firstRow, shown, endRow - firstRow) & known;
+    if (compared.isEmpty())
+        return false;
+    const int offset = side == DockSide::Right ? full - shown : shown - full;
+    return sameColumns(picture, compared.left() + offset, docked, compared.left(), compared.width(), compared.top(),
+                       compared.bottom() + 1);
 }
 
 // Whether a picture's upper rows show one width and the rest another: a
 // compositor that draws a frame in bands (xfwm4 does), caught halfway.
 bool tornBetween(const QImage &picture, int upper, int lower, const QImage &docked, const QImage &empty,
-                 DockSide side)
+                 DockSide side, const QRect &known)
 {
     for (int split = 1; split < picture.height(); ++split) {
-        if (showsWidth(picture, upper, docked, empty, side, 0, split)
-            && showsWidth(picture, lower, docked, empty, side, split, picture.height()))
+        if (showsWidth(picture, upper, docked, empty, side, 0, split, known)
+            && showsWidth(picture, lower, docked, empty, side, split, picture.height(), known))
             return true;
     }
     return false;
@@ -157,16 +164,18 @@ QList<QImage> BandRecorder::stopWhenStill(int stillMs, int timeoutMs)
     return pictures_;
 }
 
-int visibleWidth(const QImage &picture, const QImage &docked, const QImage &empty, DockSide side)
+int visibleWidth(const QImage &picture, const QImage &docked, const QImage &empty, DockSide side, QRect known)
 {
     const int full = docked.width();
     if (picture.size() != docked.size() || empty.size() != docked.size())
         return Unmatched;
+    if (known.isNull())
+        known = docked.rect();
     // The empty band first, then the widest part of the window that fits.
-    if (showsWidth(picture, 0, docked, empty, side, 0, picture.height()))
+    if (showsWidth(picture, 0, docked, empty, side, 0, picture.height(), known))
         return 0;
     for (int shown = full; shown > 0; --shown) {
-        if (showsWidth(picture, shown, docked, empty, side, 0, picture.height()))
+        if (showsWidth(picture, shown, docked, empty, side, 0, picture.height(), known))
             return shown;
     }
     return Unmatched;
@@ -208,20 +217,22 @@ QString slideProblem(const QList<int> &film, int fullWidth, int step, Slide slid
 }
 
 QList<int> filmOf(const QList<QImage> &pictures, const QImage &docked, const QImage &empty, DockSide side,
-                  const QRect &client)
+                  const QRect &client, FrameInSight frame)
 {
+    const QRect known = frame == FrameInSight::Yes ? docked.rect() : client & docked.rect();
     QList<int> widths;
     for (const QImage &picture : pictures) {
-        widths << (showsDockedWhileFrameRedrawn(picture, docked, client) ? docked.width()
-                                                                         : visibleWidth(picture, docked, empty, side));
+        widths << (showsDockedWhileFrameRedrawn(picture, docked, client)
+                       ? docked.width()
+                       : visibleWidth(picture, docked, empty, side, known));
     }
     QList<int> film;
     for (qsizetype i = 0; i < widths.size(); ++i) {
         const bool betweenTwoSeen = widths[i] == Unmatched && i > 0 && i + 1 < widths.size()
                                     && widths[i - 1] != Unmatched && widths[i + 1] != Unmatched;
         if (betweenTwoSeen
-            && (tornBetween(pictures[i], widths[i - 1], widths[i + 1], docked, empty, side)
-                || tornBetween(pictures[i], widths[i + 1], widths[i - 1], docked, empty, side)))
+            && (tornBetween(pictures[i], widths[i - 1], widths[i + 1], docked, empty, side, known)
+                || tornBetween(pictures[i], widths[i + 1], widths[i - 1], docked, empty, side, known)))
             continue;
         film << widths[i];
     }

@@ -58,8 +58,9 @@ inline constexpr int Unmatched = -1;
 // How many of the window's columns a picture of the band shows at the screen
 // edge: 0 when it shows the empty band, Unmatched when it shows something
 // else. docked is the window as it stood docked in the band (frame included),
-// empty the band without it.
-int visibleWidth(const QImage &picture, const QImage &docked, const QImage &empty, DockSide side);
+// empty the band without it; known the part of docked that is compared (all
+// of it when null).
+int visibleWidth(const QImage &picture, const QImage &docked, const QImage &empty, DockSide side, QRect known = {});
 
 // Whether a picture shows the window standing docked while its manager draws
 // its frame again: as docked within the client area (where it lies in the
@@ -73,9 +74,13 @@ bool showsDockedWhileFrameRedrawn(const QImage &picture, const QImage &docked, c
 // is the window. A picture whose upper rows show one of its neighbours in the
 // film and the rest the other is a frame that a compositor drew in bands,
 // caught halfway: it is left out. client is the client area's place in the
-// pictures.
+// pictures. Where the screen shows the frame but the X server has none of its
+// pixels (kwin draws its decorations itself under Wayland: the docked picture
+// shows black there, and the sliding picture its plain face), only the
+// client area is compared.
+enum class FrameInSight { Yes, No };
 QList<int> filmOf(const QList<QImage> &pictures, const QImage &docked, const QImage &empty, DockSide side,
-                  const QRect &client);
+                  const QRect &client, FrameInSight frame = FrameInSight::Yes);
 
 // Why a film of visible widths is not the slide the window must make: from
 // the full width down to 0 (Out) or from 0 up to the full width (In), every

@@ -114,6 +114,24 @@ QRect outerFrame(WindowId window)
     return client->adjusted(-frame->left, -frame->top, frame->right, frame->bottom);
 }
 
+QRect topLevelRect(WindowId window)
+{
+    static const QRegularExpression parent(QStringLiteral("Parent window id: (0x[0-9a-fA-F]+)"));
+    static const QRegularExpression root(QStringLiteral("Root window id: (0x[0-9a-fA-F]+)"));
+    for (;;) {
+        const ToolResult tree =
+            runTool(QStringLiteral("xwininfo"), {QStringLiteral("-children"), QStringLiteral("-id"), windowArgument(window)});
+        const QString text = QString::fromLocal8Bit(tree.output);
+        const QRegularExpressionMatch up = parent.match(text);
+        const QRegularExpressionMatch top = root.match(text);
+        if (!tree.ok || !up.hasMatch() || !top.hasMatch())
+            return {};
+        if (up.captured(1) == top.captured(1))
+            return clientRect(window).value_or(QRect());
+        window = up.captured(1).toULongLong(nullptr, 16);
+    }
+}
+
 QStringList netWmState(WindowId window)
 {
     const ToolResult property = runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), windowArgument(window),

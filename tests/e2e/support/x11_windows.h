@@ -37,6 +37,10 @@ std::optional<FrameExtents> frameExtents(WindowId window);
 // The client area grown by its frame: where the window stands on the screen.
 // A null rectangle when either can't be read.
 QRect outerFrame(WindowId window);
+// Where the window's ancestor among the root's children stands: the frame
+// window that the manager made, or the window itself where it made none.
+// Null when the window no longer exists.
+QRect topLevelRect(WindowId window);
 
 // The atoms of _NET_WM_STATE, such as "_NET_WM_STATE_SKIP_TASKBAR".
 QStringList netWmState(WindowId window);
