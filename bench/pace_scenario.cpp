@@ -34,8 +34,7 @@ const char *nameOf(Scenario scenario)
 }
 
 PaceGame::PaceGame(platform::Platform &platform)
-    : platform_(platform)
-    , fixed_(platform, FixedSecond)
+    : fixed_(platform, FixedSecond)
     , dock_(fixed_.state, platform)
 {
     fixed_.state.gameStarted = true;

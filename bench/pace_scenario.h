@@ -39,7 +39,6 @@ public:
     void play(Scenario scenario);
 
 private:
-    platform::Platform &platform_;
     testsupport::FixedClockGame fixed_;
     play::Game &game_ = fixed_.game;
     app::EdgeDock dock_;

@@ -400,7 +400,9 @@ void TestEdgeDock::callsDuringASlide()
     QFETCH(int, finalLeft);
 
     DockAtRightEdge docked(!slideIn);
-    auto &[state, fake, dock, wired] = docked;
+    play::GameState &state = docked.state;
+    platform::RecordingPlatform &fake = docked.fake;
+    app::EdgeDock &dock = docked.dock;
     bool called = false;
     fake.onSleep = [&] {
         if (std::exchange(called, true))
