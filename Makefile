@@ -35,8 +35,10 @@ build-tests: configure-tests
 run: build
 	$(BUILD)/bin/tamblor
 
+# CTEST_FLAGS picks or leaves out tests, as ctest takes them (-R, -E).
+CTEST_FLAGS ?=
 test: build-tests
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) $(CTEST_FLAGS)
 
 # Docking under every desktop, and nothing else.
 .PHONY: test-desktops
