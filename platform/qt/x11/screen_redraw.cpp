@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 
 #include <cstdlib>
-#include <utility>
 
 namespace platform {
 
@@ -40,9 +39,19 @@ ScreenRedrawWatch::ScreenRedrawWatch(const QRect &area)
     area_ &= QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
     notifyEvent_ = xcb_get_extension_data(connection_, &xcb_damage_id)->first_event + XCB_DAMAGE_NOTIFY;
     damage_ = xcb_generate_id(connection_);
-    xcb_damage_create(connection_, damage_, screen->root, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+    const xcb_void_cookie_t created =
+        xcb_damage_create(connection_, damage_, screen->root, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
+    // The first report, sent as the damage object is made, is of the whole
+    // root window as it stood then.
+    countedFrom_ = static_cast<uint16_t>(created.sequence + 1);
     xcb_flush(connection_);
     QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+void ScreenRedrawWatch::startOverAfter(xcb_void_cookie_t request)
+{
+    drawn_ = QRegion();
+    countedFrom_ = static_cast<uint16_t>(request.sequence);
 }
 
 ScreenRedrawWatch::~ScreenRedrawWatch()
@@ -64,11 +73,11 @@ bool ScreenRedrawWatch::nativeEventFilter(const QByteArray &eventType, void *mes
     const auto *notify = reinterpret_cast<const xcb_damage_notify_event_t *>(event);
     if (notify->damage != damage_)
         return false;
-    // The first report, sent as the damage object is made, is of the whole
-    // root window as it stood then.
-    if (std::exchange(awaitingFirstReport_, false))
-        return true;
-    drawn_ += QRect(notify->area.x, notify->area.y, notify->area.width, notify->area.height);
+    // An event carries the low bits of the sequence number of the last
+    // request of ours that the server had carried out when it was sent.
+    const bool counted = static_cast<uint16_t>(notify->sequence - countedFrom_) < 0x8000;
+    if (counted)
+        drawn_ += QRect(notify->area.x, notify->area.y, notify->area.width, notify->area.height);
     return true;
 }
 

@@ -436,18 +436,32 @@ void SlidePicture::coverWindow(Point outerTopLeft)
     coverCompositor_ = connection_ ? x11::compositor(connection_) : x11::Compositor::None;
     const QRect area(qRound(outerTopLeft.x * ratio_), qRound(outerTopLeft.y * ratio_), width_, height_);
     coverDrawn_ = std::make_unique<ScreenRedrawWatch>(coverCompositor_ == x11::Compositor::XManager ? area : QRect());
+    coverDrawnAgain_ = false;
     coveredFor_.start();
     moveTo(outerTopLeft);
 }
 
-// Without a way to watch the compositor draw, a few of its frames are waited for.
-bool SlidePicture::windowCovered() const
+// The first frame seen drawn after the picture went up may be one that the
+// compositor had begun before it learnt of the picture (mutter 48 does so):
+// the picture is painted again, and the frame that shows that is the one
+// that counts, as the compositor began it after the one before. Without a
+// way to watch the compositor draw, a few of its frames are waited for.
+bool SlidePicture::windowCovered()
 {
     if (coverCompositor_ == x11::Compositor::None)
         return true;
-    if (coverDrawn_ && coverDrawn_->watching())
-        return coverDrawn_->areaDrawn() || coveredFor_.elapsed() >= CompositorFrameTimeoutMs;
-    return coveredFor_.elapsed() >= CompositorFramesMs;
+    if (!coverDrawn_ || !coverDrawn_->watching())
+        return coveredFor_.elapsed() >= CompositorFramesMs;
+    if (coveredFor_.elapsed() >= CompositorFrameTimeoutMs)
+        return true;
+    if (!coverDrawn_->areaDrawn())
+        return false;
+    if (coverDrawnAgain_)
+        return true;
+    coverDrawnAgain_ = true;
+    coverDrawn_->startOverAfter(xcb_clear_area(connection_, 0, window_, 0, 0, 0, 0));
+    xcb_flush(connection_);
+    return false;
 }
 
 void SlidePicture::waitUntilWindowCovered()

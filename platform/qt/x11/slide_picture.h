@@ -61,7 +61,7 @@ public:
     void coverWindow(Point outerTopLeft);
     // The compositor found as the picture was put over the window, if any.
     x11::Compositor coverCompositor() const { return coverCompositor_; }
-    bool windowCovered() const;
+    bool windowCovered();
     void waitUntilWindowCovered();
     void hide();
     // Until the window has painted itself after it is shown again, the X
@@ -121,6 +121,7 @@ private:
     // Since the picture was put over the window.
     x11::Compositor coverCompositor_ = x11::Compositor::None;
     std::unique_ptr<ScreenRedrawWatch> coverDrawn_;
+    bool coverDrawnAgain_ = false; // the picture painted again, once drawn
     QElapsedTimer coveredFor_;
 };
 
