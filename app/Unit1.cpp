@@ -170,9 +170,8 @@ bool TForm1::FormCreate()
     // Until the settings say otherwise the board has its default size.
     platform_.setBoardAreaSize(play::BoardAreaWidth(GameState.cellSize), play::BoardAreaHeight(GameState.cellSize));
     LoadSettings();
-    GameState.screenWidth = platform_.screenWidth();
     const platform::Rect bounds = platform_.windowBounds();
-    platform_.setWindowBounds({app::DockedLeft(GameState, bounds.width), app::DockedTop, bounds.width, bounds.height});
+    platform_.setWindowBounds(dock_.DockedBounds({bounds.left, app::DockedTop, bounds.width, bounds.height}));
     game_.CreateCellButtons();
     platform_.setStatusText(0, app::ScoreCaption);
     platform_.setStatusText(play::ScorePanel, play::StartPrompt);
@@ -210,8 +209,7 @@ void TForm1::DockAtEdge()
 {
     platform_.waitUntilFramed();
     const platform::Rect bounds = platform_.windowBounds();
-    platform_.placeFramedWindow(
-        {app::DockedLeft(GameState, bounds.width), app::DockedTop, bounds.width, bounds.height});
+    platform_.placeFramedWindow(dock_.DockedBounds({bounds.left, app::DockedTop, bounds.width, bounds.height}));
 }
 
 int TForm1::TenthScore() const
@@ -385,11 +383,8 @@ void TForm1::WatchScreens()
 
 void TForm1::ScreenChanged()
 {
-    const int width = platform_.screenWidth();
-    if (width > 0 && width != GameState.screenWidth) {
-        dock_.ScreenWidthChanged(width);
-        Timer1.start(app::TimerInterval);
-    }
+    dock_.MonitorsChanged();
+    Timer1.start(app::TimerInterval);
 }
 
 // Each cell button paints its own square, so a tick's redraw changes nothing
@@ -415,7 +410,7 @@ void TForm1::ApplyCellSize(int size)
     GameState.cellSize = size;
     platform_.setBoardAreaSize(play::BoardAreaWidth(size), play::BoardAreaHeight(size));
     const platform::Rect bounds = platform_.windowBounds();
-    platform_.setWindowBounds({app::DockedLeft(GameState, bounds.width), bounds.top, bounds.width, bounds.height});
+    platform_.setWindowBounds(dock_.DockedBounds(bounds));
     platform_.repaintWindow();
     game_.LayOutCells();
 }

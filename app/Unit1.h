@@ -106,8 +106,8 @@ private:
     void MakeDialogsOnDemand();
     void ConfirmName(const QString &name);
     void RunMenuCommand(void (TForm1::*command)());
-    // The screen the window stands on may change size, or the window may
-    // change screens: the dock edge follows.
+    // Monitors may come, go, move, change size or leave room to a panel: the
+    // dock edge follows.
     void WatchScreens();
     void ScreenChanged();
 

@@ -1,6 +1,8 @@
 // Edge docking: slide frames, pauses, the reveal zone and the dock's states.
 #include "edge_dock.h"
 
+#include "dock_place.h"
+
 #include <utility>
 
 namespace app {
@@ -16,14 +18,20 @@ int PauseMs(const play::GameState &game) { return 7 - game.speed; }
 
 } // namespace
 
-int DockedLeft(const play::GameState &state, int windowWidth)
-{
-    return state.leftSide ? 0 : state.screenWidth - windowWidth;
-}
-
 EdgeDock::EdgeDock(play::GameState &state, platform::Platform &platform)
     : game_(state), platform_(platform), state_(state.windowShown ? State::Docked : State::Hidden)
 {
+}
+
+DockPlace EdgeDock::Place(const platform::Rect &window) const
+{
+    return PlaceDock(platform_.monitors(), game_.leftSide, window);
+}
+
+platform::Rect EdgeDock::DockedBounds(const platform::Rect &window) const
+{
+    const DockPlace place = Place(window);
+    return {place.dockedLeft, place.top, window.width, window.height};
 }
 
 void EdgeDock::MoveTo(platform::Rect bounds, int left)
@@ -41,25 +49,25 @@ void EdgeDock::SlideOut()
     state_ = State::Hiding;
     try {
         platform_.beginWindowSlide();
-        const platform::Rect start = platform_.windowBounds();
+        platform::Rect start = platform_.windowBounds();
+        const DockPlace place = Place(start);
+        start.top = place.top;
         const int step = HideStep(game_);
         const int pause = PauseMs(game_);
-        const int screen = game_.screenWidth;
 
         if (game_.leftSide) {
-            for (int x = start.left; x > -start.width; x -= step) {
+            for (int x = start.left; x > place.hiddenLeft; x -= step) {
                 MoveTo(start, x);
                 platform_.sleep(pause);
             }
-            MoveTo(start, -start.width);
         } else {
-            // How much of the window still lies on the screen.
-            for (int onScreen = screen - start.left; onScreen > 0; onScreen -= step) {
-                MoveTo(start, screen - onScreen);
+            // How much of the window still lies before the edge.
+            for (int onScreen = place.edge - start.left; onScreen > 0; onScreen -= step) {
+                MoveTo(start, place.edge - onScreen);
                 platform_.sleep(pause);
             }
-            MoveTo(start, screen);
         }
+        MoveTo(start, place.hiddenLeft);
 
         platform_.hideWindow();
         platform_.endWindowSlide();
@@ -69,7 +77,7 @@ void EdgeDock::SlideOut()
     }
     game_.windowShown = false;
     StandHidden();
-    ApplyScreenWidthChangedDuringSlide();
+    ApplyMonitorsChangedDuringSlide();
 }
 
 void EdgeDock::StandHidden()
@@ -90,16 +98,19 @@ void EdgeDock::SlideIn()
         platform_.watchRevealZone(std::nullopt);
         platform_.beginWindowSlide();
         platform_.showWindow();
-        const platform::Rect start = platform_.windowBounds();
+        platform::Rect start = platform_.windowBounds();
+        const DockPlace place = Place(start);
+        start.top = place.top;
         const int step = RevealStep(game_);
         const int pause = PauseMs(game_);
-        const int screen = game_.screenWidth;
 
-        for (int inside = 0; inside < start.width; inside += step) {
-            MoveTo(start, game_.leftSide ? inside - start.width : screen - inside);
+        // How far the window has come in past the edge.
+        const int travel = game_.leftSide ? place.dockedLeft - place.hiddenLeft : place.edge - place.dockedLeft;
+        for (int inside = 0; inside < travel; inside += step) {
+            MoveTo(start, game_.leftSide ? place.hiddenLeft + inside : place.edge - inside);
             platform_.sleep(pause);
         }
-        MoveTo(start, DockedLeft(game_, start.width));
+        MoveTo(start, place.dockedLeft);
         game_.windowShown = true;
         // The window system may hand the window over at once, from within.
         state_ = State::HandingOver;
@@ -108,7 +119,7 @@ void EdgeDock::SlideIn()
         StandDockedAfterFailure();
         throw;
     }
-    ApplyScreenWidthChangedDuringSlide();
+    ApplyMonitorsChangedDuringSlide();
 }
 
 void EdgeDock::WindowHandedOver()
@@ -123,20 +134,17 @@ void EdgeDock::StandDockedAfterFailure()
 {
     state_ = State::Docked;
     game_.windowShown = true;
-    screenChangedDuringSlide_ = false;
+    monitorsChangedDuringSlide_ = false;
     platform_.endWindowSlide();
     platform_.watchRevealZone(std::nullopt);
-    const platform::Rect bounds = platform_.windowBounds();
-    MoveTo(bounds, DockedLeft(game_, bounds.width));
+    platform_.setWindowBounds(DockedBounds(platform_.windowBounds()));
     platform_.showWindow();
     platform_.bringToForeground();
 }
 
 platform::Rect EdgeDock::RevealZone() const
 {
-    const platform::Rect bounds = platform_.windowBounds();
-    const int left = game_.leftSide ? 0 : game_.screenWidth - 1;
-    return {left, bounds.top, 2, bounds.height + 1};
+    return Place(platform_.windowBounds()).revealZone;
 }
 
 bool EdgeDock::InRevealZone(platform::Point pointer) const
@@ -173,27 +181,26 @@ EdgeDock::TickPace EdgeDock::PaceOfTicks()
     return TickPace::Full;
 }
 
-void EdgeDock::ScreenWidthChanged(int width)
+void EdgeDock::MonitorsChanged()
 {
-    game_.screenWidth = width;
     if (Sliding()) {
-        screenChangedDuringSlide_ = true;
+        monitorsChangedDuringSlide_ = true;
         return;
     }
     const platform::Rect bounds = platform_.windowBounds();
-    if (state_ != State::Hidden) {
-        MoveTo(bounds, DockedLeft(game_, bounds.width));
-        return;
-    }
-    if (!game_.leftSide)
-        MoveTo(bounds, width);
-    platform_.watchRevealZone(RevealZone());
+    const DockPlace place = Place(bounds);
+    const bool hidden = state_ == State::Hidden;
+    const platform::Rect placed{hidden ? place.hiddenLeft : place.dockedLeft, place.top, bounds.width, bounds.height};
+    if (!(placed == bounds))
+        platform_.setWindowBounds(placed);
+    if (hidden)
+        platform_.watchRevealZone(place.revealZone);
 }
 
-void EdgeDock::ApplyScreenWidthChangedDuringSlide()
+void EdgeDock::ApplyMonitorsChangedDuringSlide()
 {
-    if (std::exchange(screenChangedDuringSlide_, false))
-        ScreenWidthChanged(game_.screenWidth);
+    if (std::exchange(monitorsChangedDuringSlide_, false))
+        MonitorsChanged();
 }
 
 } // namespace app

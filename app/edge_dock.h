@@ -9,8 +9,7 @@
 
 namespace app {
 
-// The left of a window of this width standing at the dock edge.
-int DockedLeft(const play::GameState &state, int windowWidth);
+struct DockPlace;
 
 class EdgeDock {
 public:
@@ -29,6 +28,10 @@ public:
     EdgeDock(play::GameState &state, platform::Platform &platform);
 
     State state() const { return state_; }
+
+    // Where a window of these bounds stands docked: at the outer edge of the
+    // desktop's monitors on the dock side that it is nearest to.
+    platform::Rect DockedBounds(const platform::Rect &window) const;
 
     // Slides the window from wherever it stands until it has passed the dock
     // edge, then hides it and watches the reveal zone. The frames are worked
@@ -58,14 +61,17 @@ public:
     TickPace PaceOfTicks();
     // The watched pointer has moved: the ticks must run again.
     void PointerMoved() { pointerMoveWatched_ = false; }
-    // The screen has a new width: a shown window docks at the new edge, and a
-    // hidden one stays hidden, waiting beyond that edge, where the reveal
-    // zone now lies. A slide under way ends as it began, and the window then
-    // goes to the new edge.
-    void ScreenWidthChanged(int width);
+    // Monitors came, went, moved, or changed size or work area: a shown
+    // window docks at the edge it now belongs to, and a hidden one waits
+    // beyond that edge, where the reveal zone now lies. A slide under way
+    // ends as it began, and the window then goes to the new edge.
+    void MonitorsChanged();
 
 private:
     bool Sliding() const { return state_ == State::Hiding || state_ == State::Revealing; }
+    // The dock edge, and the window's places by it, for a window of these
+    // bounds on the monitors as they are now.
+    DockPlace Place(const platform::Rect &window) const;
     // The edge columns at the height of the hidden window, bounds included.
     platform::Rect RevealZone() const;
     bool InRevealZone(platform::Point pointer) const;
@@ -76,13 +82,13 @@ private:
     // A slide cut short by an error leaves the window shown and docked,
     // where the player finds it.
     void StandDockedAfterFailure();
-    // The screen width that changed while the window slid, applied now.
-    void ApplyScreenWidthChangedDuringSlide();
+    // The monitors that changed while the window slid, taken in now.
+    void ApplyMonitorsChangedDuringSlide();
 
     play::GameState &game_;
     platform::Platform &platform_;
     State state_;
-    bool screenChangedDuringSlide_ = false;
+    bool monitorsChangedDuringSlide_ = false;
     // Where the last reveal check found the pointer, and whether the check
     // before found it at the same place.
     std::optional<platform::Point> lastPointer_;

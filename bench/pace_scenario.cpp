@@ -38,7 +38,6 @@ PaceGame::PaceGame(platform::Platform &platform)
     , dock_(fixed_.state, platform)
 {
     fixed_.state.gameStarted = true;
-    fixed_.state.screenWidth = platform.screenWidth();
 }
 
 void PaceGame::prepare(Scenario scenario)

@@ -102,9 +102,9 @@ Point TimedPlatform::boardOrigin() const
     return timed(workingNs_, [&] { return inner_.boardOrigin(); });
 }
 
-int TimedPlatform::screenWidth() const
+std::vector<Monitor> TimedPlatform::monitors() const
 {
-    return timed(workingNs_, [&] { return inner_.screenWidth(); });
+    return timed(workingNs_, [&] { return inner_.monitors(); });
 }
 
 std::optional<Point> TimedPlatform::cursorPos() const

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -30,6 +31,17 @@ struct Colour {
     std::uint8_t green = 0;
     std::uint8_t blue = 0;
     friend bool operator==(Colour a, Colour b) { return a.red == b.red && a.green == b.green && a.blue == b.blue; }
+};
+
+// One monitor of the desktop, in screen pixels: all of it, and the part that
+// panels and taskbars leave to windows.
+struct Monitor {
+    Rect bounds;
+    Rect workArea;
+    friend bool operator==(const Monitor &a, const Monitor &b)
+    {
+        return a.bounds == b.bounds && a.workArea == b.workArea;
+    }
 };
 
 // Names one of the 64 cell buttons; handed out by createCellButton.
@@ -116,7 +128,8 @@ public:
     // Screen position of the board area's client origin, where cell (0, 0)'s
     // rest position is measured from.
     virtual Point boardOrigin() const = 0;
-    virtual int screenWidth() const = 0;
+    // Every monitor of the desktop, the primary one first.
+    virtual std::vector<Monitor> monitors() const = 0;
 
     // The pointer, in screen pixels; nothing when it can't be read.
     virtual std::optional<Point> cursorPos() const = 0;

@@ -14,7 +14,6 @@ struct GameState {
     int cellSize = 30;          // 20, 30 or 40 pixels
     int speed = 3;              // 1..5
     int sizeCode = 2;           // 1 small, 2 medium, 3 large
-    int screenWidth = 0;        // measured once at start
     board::CellPos previousCell;
     board::CellPos currentCell;
 };

@@ -81,9 +81,8 @@ bool TForm1::FormCreate()
 {
     platform_->setBoardAreaSize(play::BoardAreaWidth(GameState.cellSize), play::BoardAreaHeight(GameState.cellSize));
     LoadSettings();
-    GameState.screenWidth = platform_->screenWidth();
     const platform::Rect bounds = platform_->windowBounds();
-    platform_->setWindowBounds({app::DockedLeft(GameState, bounds.width), app::DockedTop, bounds.width, bounds.height});
+    platform_->setWindowBounds(dock_->DockedBounds({bounds.left, app::DockedTop, bounds.width, bounds.height}));
     game_->CreateCellButtons();
     platform_->setStatusText(0, app::ScoreCaption);
     platform_->setStatusText(play::ScorePanel, play::StartPrompt);
@@ -324,7 +323,7 @@ void TForm1::ApplyCellSize(int size)
     GameState.cellSize = size;
     platform_->setBoardAreaSize(play::BoardAreaWidth(size), play::BoardAreaHeight(size));
     const platform::Rect bounds = platform_->windowBounds();
-    platform_->setWindowBounds({app::DockedLeft(GameState, bounds.width), bounds.top, bounds.width, bounds.height});
+    platform_->setWindowBounds(dock_->DockedBounds(bounds));
     platform_->repaintWindow();
     game_->LayOutCells();
 }
@@ -362,15 +361,12 @@ void TForm1::Timer1Timer()
         KillTimer(window_, Timer1);
 }
 
-// The screen has a new width: a shown window docks at the new edge, and a
-// hidden one waits beyond it, so the window is never lost off the screen.
+// The monitors changed: a shown window docks at its new edge, and a hidden
+// one waits beyond it, so the window is never lost off the screen.
 void TForm1::ScreenChanged()
 {
-    const int width = platform_->screenWidth();
-    if (width > 0 && width != GameState.screenWidth) {
-        dock_->ScreenWidthChanged(width);
-        StartTimer();
-    }
+    dock_->MonitorsChanged();
+    StartTimer();
 }
 
 // The window moved to a monitor of another resolution: fonts and layout follow.

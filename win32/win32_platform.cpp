@@ -181,13 +181,44 @@ platform::Point Win32Platform::boardOrigin() const
     return {scale_.toLogical(origin.x), scale_.toLogical(origin.y)};
 }
 
-// Measured on the desktop's device context, as the width the window docks against.
-int Win32Platform::screenWidth() const
+namespace {
+
+struct MonitorList {
+    const DpiScale &scale;
+    std::vector<platform::Monitor> monitors;
+
+    // Edges are scaled, not sizes: neighbouring monitors still meet.
+    platform::Rect logical(const RECT &rect) const
+    {
+        const int left = scale.toLogical(rect.left);
+        const int top = scale.toLogical(rect.top);
+        return {left, top, scale.toLogical(rect.right) - left, scale.toLogical(rect.bottom) - top};
+    }
+};
+
+BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list)
 {
-    HDC desktop = GetDC(nullptr);
-    const int width = GetDeviceCaps(desktop, HORZRES);
-    ReleaseDC(nullptr, desktop);
-    return scale_.toLogical(width);
+    auto &monitors = *reinterpret_cast<MonitorList *>(list);
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoW(monitor, &info))
+        return TRUE;
+    const platform::Monitor found{monitors.logical(info.rcMonitor), monitors.logical(info.rcWork)};
+    if (info.dwFlags & MONITORINFOF_PRIMARY)
+        monitors.monitors.insert(monitors.monitors.begin(), found);
+    else
+        monitors.monitors.push_back(found);
+    return TRUE;
+}
+
+} // namespace
+
+// Each monitor with its work area, which the taskbar and docked bars leave.
+std::vector<platform::Monitor> Win32Platform::monitors() const
+{
+    MonitorList list{scale_, {}};
+    EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&list));
+    return list.monitors;
 }
 
 std::optional<platform::Point> Win32Platform::cursorPos() const

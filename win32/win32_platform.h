@@ -58,7 +58,7 @@ public:
     void repaintWindow() override;
     void setStatusText(int panel, const std::string &text) override;
     platform::Point boardOrigin() const override;
-    int screenWidth() const override;
+    std::vector<platform::Monitor> monitors() const override;
 
     std::optional<platform::Point> cursorPos() const override;
     void sleep(int milliseconds) override;

@@ -18,7 +18,8 @@ public:
     // Scripted world.
     Rect bounds{0, 150, 266, 322};
     Point origin{0, 0};
-    int screen = 1024;
+    // One monitor of 1280 x 1024 unless a test sets others.
+    std::vector<Monitor> monitorList = std::vector<Monitor>(1, Monitor{{0, 0, 1280, 1024}, {0, 0, 1280, 1024}});
     std::optional<Point> cursor;
     std::map<std::string, std::string> settings;
     // Runs while a dialog is "open"; the test decides what the player does there.
@@ -68,7 +69,7 @@ public:
     void repaintWindow() override;
     void setStatusText(int panel, const std::string &text) override;
     Point boardOrigin() const override { return origin; }
-    int screenWidth() const override { return screen; }
+    std::vector<Monitor> monitors() const override { return monitorList; }
 
     std::optional<Point> cursorPos() const override { return cursor; }
     void sleep(int milliseconds) override;

@@ -522,13 +522,24 @@ Point QtPlatform::boardOrigin() const
 }
 
 // A root window resized without a new mode for its output (Xvfb allows it)
-// ends the screen where it ends, although Qt still reports the output's size.
-int QtPlatform::screenWidth() const
+// ends the desktop where it ends, although Qt still reports the output's size.
+std::vector<Monitor> QtPlatform::monitors() const
 {
-    const QScreen *screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
-    const int width = screen ? screen->geometry().width() : 0;
-    const std::optional<int> root = rootWindowWidth(window_);
-    return root && *root > 0 ? std::min(width, *root) : width;
+    QList<QScreen *> screens = QGuiApplication::screens();
+    if (QScreen *primary = QGuiApplication::primaryScreen(); primary && screens.removeOne(primary))
+        screens.prepend(primary);
+    const std::optional<QSize> root = rootWindowSize(window_);
+    const QRect desktop = root && !root->isEmpty() ? QRect(QPoint(0, 0), *root) : QRect();
+    std::vector<Monitor> monitors;
+    for (const QScreen *screen : std::as_const(screens)) {
+        const QRect bounds = desktop.isNull() ? screen->geometry() : screen->geometry() & desktop;
+        if (bounds.isEmpty())
+            continue;
+        const QRect workArea = screen->availableGeometry() & bounds;
+        monitors.push_back({{bounds.x(), bounds.y(), bounds.width(), bounds.height()},
+                            {workArea.x(), workArea.y(), workArea.width(), workArea.height()}});
+    }
+    return monitors;
 }
 
 std::optional<Point> QtPlatform::cursorPos() const

@@ -71,7 +71,7 @@ public:
     void repaintWindow() override;
     void setStatusText(int panel, const std::string &text) override;
     Point boardOrigin() const override;
-    int screenWidth() const override;
+    std::vector<Monitor> monitors() const override;
 
     std::optional<Point> cursorPos() const override;
     void sleep(int milliseconds) override;

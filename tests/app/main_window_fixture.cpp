@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QStatusBar>
+#include <QScreen>
 #include <QTest>
 
 #include <algorithm>
@@ -58,6 +59,11 @@ void startGameOnMoveBoard(TForm1 &form)
     form.menu().new1->trigger();
     form.game().board() = testsupport::boardFromRows(MoveBoard);
     form.game().RedrawBoard();
+}
+
+int dockedTop(const TForm1 &form, int wanted)
+{
+    return std::min(wanted, form.screen()->availableGeometry().bottom() + 1 - form.frameGeometry().height());
 }
 
 } // namespace mainwindowtest

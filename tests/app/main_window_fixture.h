@@ -52,4 +52,9 @@ const QStringList RowsOneToSevenAfterMove = {
 // New Game, then the move board in place of the dealt one.
 void startGameOnMoveBoard(TForm1 &form);
 
+// The docked window's top: the one asked for, unless the frame would then
+// reach past the bottom of the screen's work area (at twice the scale the
+// screen is half as high).
+int dockedTop(const TForm1 &form, int wanted);
+
 } // namespace mainwindowtest

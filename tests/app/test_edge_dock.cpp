@@ -1,5 +1,6 @@
 // Edge docking against the recording platform: slide frames, pauses and the reveal zone.
 #include "app/edge_dock.h"
+#include "monitor_text.h"
 #include "platform/fake/recording_platform.h"
 
 #include <QStringList>
@@ -10,9 +11,10 @@
 
 namespace {
 
-// Differs from the fake's own screen width, so a slide that measured the
-// screen again instead of using the width taken at start would show.
+// The width of the fake's one monitor.
 constexpr int W = 1280;
+
+platform::Monitor monitorOfWidth(int width) { return {{0, 0, width, 1024}, {0, 0, width, 1024}}; }
 
 QString bounds(int left, int top, int width, int height)
 {
@@ -54,7 +56,6 @@ struct DockAtRightEdge {
     static play::GameState stateOf(bool shown)
     {
         play::GameState state;
-        state.screenWidth = W;
         state.windowShown = shown;
         return state;
     }
@@ -101,8 +102,8 @@ private Q_SLOTS:
     void callsDuringASlide();
     void failureDuringASlide_data();
     void failureDuringASlide();
-    void screenWidthChanges_data();
-    void screenWidthChanges();
+    void monitorsChange_data();
+    void monitorsChange();
     void paceOfTicks_data();
     void paceOfTicks();
 };
@@ -135,7 +136,6 @@ void TestEdgeDock::workedExample()
     QFETCH(int, finalLeft);
 
     play::GameState state;
-    state.screenWidth = W;
     state.leftSide = leftSide;
     state.windowShown = !slideIn;
     platform::RecordingPlatform fake;
@@ -191,11 +191,10 @@ void TestEdgeDock::frameCounts()
     QFETCH(int, revealFrames);
 
     play::GameState state;
-    state.screenWidth = W;
     state.cellSize = cellSize;
     state.speed = speed;
     state.leftSide = leftSide;
-    const platform::Rect docked{app::DockedLeft(state, width), 150, width, 8 * cellSize + 82};
+    const platform::Rect docked{leftSide ? 0 : W - width, 150, width, 8 * cellSize + 82};
     platform::RecordingPlatform fake;
     fake.bounds = docked;
     app::EdgeDock dock(state, fake);
@@ -243,7 +242,6 @@ void TestEdgeDock::slideFromAnywhere()
     QFETCH(int, dockedLeft);
 
     play::GameState state;
-    state.screenWidth = W;
     state.leftSide = leftSide;
     platform::RecordingPlatform fake;
     fake.bounds = {startLeft, top, 266, 322};
@@ -297,7 +295,6 @@ void TestEdgeDock::revealZone()
     QFETCH(bool, reveals);
 
     play::GameState state;
-    state.screenWidth = W;
     state.leftSide = leftSide;
     state.windowShown = shown;
     platform::RecordingPlatform fake;
@@ -324,7 +321,6 @@ void TestEdgeDock::revealZone()
 void TestEdgeDock::noRevealDuringSlide()
 {
     play::GameState state;
-    state.screenWidth = W;
     state.windowShown = false;
     platform::RecordingPlatform fake;
     fake.bounds = {W, 150, 266, 322};
@@ -413,8 +409,8 @@ void TestEdgeDock::callsDuringASlide()
         // A new deal repaints the cells, and nothing of the window.
         case DuringSlide::NewDeal: fake.paintSquare(0, {1, 2, 3}); break;
         case DuringSlide::ScreenChange:
-            fake.screen = 1024;
-            dock.ScreenWidthChanged(1024);
+            fake.monitorList = {monitorOfWidth(1024)};
+            dock.MonitorsChanged();
             break;
         }
     };
@@ -428,7 +424,7 @@ void TestEdgeDock::callsDuringASlide()
     QCOMPARE(fake.bounds.left, finalLeft);
     if (!slideIn) {
         QVERIFY(fake.revealZone);
-        QCOMPARE(fake.revealZone->left, state.screenWidth - 1);
+        QCOMPARE(fake.revealZone->left, finalLeft - 1);
     }
 }
 
@@ -469,59 +465,79 @@ void TestEdgeDock::failureDuringASlide()
     QCOMPARE(dock.state(), app::EdgeDock::State::Docked);
 }
 
-void TestEdgeDock::screenWidthChanges_data()
+void TestEdgeDock::monitorsChange_data()
 {
     QTest::addColumn<bool>("leftSide");
     QTest::addColumn<bool>("shown");
-    QTest::addColumn<int>("newWidth");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("leftBefore");
+    QTest::addColumn<QString>("after");
     QTest::addColumn<int>("leftAfter");
+    QTest::addColumn<int>("dockedAfter");
 
-    QTest::newRow("shown at the right, screen shrinks") << false << true << 1024 << 1024 - 266;
-    QTest::newRow("shown at the right, screen grows") << false << true << 1920 << 1920 - 266;
-    QTest::newRow("hidden at the right, screen shrinks") << false << false << 1024 << 1024;
-    QTest::newRow("hidden at the right, screen grows") << false << false << 1920 << 1920;
-    QTest::newRow("shown at the left") << true << true << 1024 << 0;
-    QTest::newRow("hidden at the left") << true << false << 1024 << -266;
+    const QString one = QStringLiteral("1280x1024+0+0");
+    const QString two = QStringLiteral("1280x1024+0+0 1280x1024+1280+0");
+    QTest::newRow("shown at the right, the screen shrinks")
+        << false << true << one << W - 266 << "1024x768+0+0" << 1024 - 266 << 1024 - 266;
+    QTest::newRow("shown at the right, a monitor plugged in beyond") << false << true << one << W - 266 << two
+                                                                     << 2560 - 266 << 2560 - 266;
+    QTest::newRow("shown at the right, a panel comes") << false << true << one << W - 266 << "1280x1024+0+0:R48"
+                                                       << W - 48 - 266 << W - 48 - 266;
+    QTest::newRow("hidden at the right, a monitor plugged in beyond") << false << false << one << W << two << 2560
+                                                                      << 2560 - 266;
+    QTest::newRow("hidden at the right, the monitor beyond unplugged")
+        << false << false << two << 2560 << one << W << W - 266;
+    QTest::newRow("hidden at the right, a panel comes")
+        << false << false << one << W << "1280x1024+0+0:R48" << W << W - 48 - 266;
+    QTest::newRow("shown at the left, the screen shrinks") << true << true << one << 0 << "1024x768+0+0" << 0 << 0;
+    QTest::newRow("hidden at the left, a monitor plugged in beyond")
+        << true << false << one << -266 << "1280x1024+0+0 1280x1024-1280+0" << -1280 - 266 << -1280;
 }
 
-// The window moves to the new edge, or waits hidden beyond it; the reveal
-// zone lies at the new edge and nowhere else.
-void TestEdgeDock::screenWidthChanges()
+// The window moves to the edge of the new layout, or waits hidden beyond it;
+// the reveal zone lies at that edge and nowhere else.
+void TestEdgeDock::monitorsChange()
 {
     QFETCH(bool, leftSide);
     QFETCH(bool, shown);
-    QFETCH(int, newWidth);
+    QFETCH(QString, before);
+    QFETCH(int, leftBefore);
+    QFETCH(QString, after);
     QFETCH(int, leftAfter);
+    QFETCH(int, dockedAfter);
 
     play::GameState state;
-    state.screenWidth = W;
     state.leftSide = leftSide;
     state.windowShown = shown;
     platform::RecordingPlatform fake;
-    fake.bounds = {shown ? app::DockedLeft(state, 266) : (leftSide ? -266 : W), 150, 266, 322};
+    fake.monitorList = tests::monitorsFromText(before);
+    fake.bounds = {leftBefore, 150, 266, 322};
     fake.windowVisible = shown;
     app::EdgeDock dock(state, fake);
     const WiredDock wired(fake, dock);
+    if (!shown)
+        dock.MonitorsChanged(); // stands hidden, the zone watched
 
-    dock.ScreenWidthChanged(newWidth);
-    QCOMPARE(state.screenWidth, newWidth);
+    fake.monitorList = tests::monitorsFromText(after);
+    dock.MonitorsChanged();
     QCOMPARE(fake.bounds, (platform::Rect{leftAfter, 150, 266, 322}));
     QCOMPARE(fake.windowVisible, shown);
     QCOMPARE(state.windowShown, shown);
     if (shown)
         return;
-    QVERIFY(fake.revealZone);
-    QCOMPARE(fake.revealZone->left, leftSide ? 0 : newWidth - 1);
+    const int edgeColumn = leftSide ? leftAfter + 266 : leftAfter - 1;
+    QCOMPARE(fake.revealZone, (std::optional<platform::Rect>{{edgeColumn, 150, 2, 323}}));
 
-    if (!leftSide) {
-        fake.cursor = platform::Point{W - 1, 200};
+    const int oldEdgeColumn = leftSide ? leftBefore + 266 : leftBefore - 1;
+    if (oldEdgeColumn != edgeColumn) {
+        fake.cursor = platform::Point{oldEdgeColumn, 200};
         dock.RevealCheck();
         QVERIFY(!state.windowShown);
     }
-    fake.cursor = platform::Point{leftSide ? 0 : newWidth - 1, 200};
+    fake.cursor = platform::Point{edgeColumn, 200};
     dock.RevealCheck();
     QVERIFY(state.windowShown);
-    QCOMPARE(fake.bounds, (platform::Rect{app::DockedLeft(state, 266), 150, 266, 322}));
+    QCOMPARE(fake.bounds, (platform::Rect{dockedAfter, 150, 266, 322}));
 }
 
 void TestEdgeDock::paceOfTicks_data()
@@ -555,7 +571,6 @@ void TestEdgeDock::paceOfTicks()
     QFETCH(QString, paces);
 
     play::GameState state;
-    state.screenWidth = W;
     state.windowShown = shown;
     platform::RecordingPlatform fake;
     fake.bounds = {shown ? W - 266 : W, 150, 266, 322};

@@ -291,7 +291,7 @@ void TestMainWindow::statusBar()
 void TestMainWindow::startPlacement()
 {
     const QRect frame = form_->frameGeometry();
-    QCOMPARE(frame.top(), 150);
+    QCOMPARE(frame.top(), dockedTop(*form_, 150));
     QCOMPARE(frame.left(), screenWidth(*form_) - frame.width());
     QCOMPARE(form_->centralWidget()->size(), QSize(8 * 30 + 20, 8 * 30 + 19));
     verifyButtonsAtRest(*form_);
@@ -337,7 +337,7 @@ void TestMainWindow::sizeCommand()
     QCOMPARE(form_->centralWidget()->size(), QSize(8 * cellSize + 20, 8 * cellSize + 19));
     const QRect frame = form_->frameGeometry();
     QCOMPARE(frame.left(), leftSide ? 0 : screenWidth(*form_) - frame.width());
-    QCOMPARE(frame.top(), 170);
+    QCOMPARE(frame.top(), dockedTop(*form_, 170));
     verifyButtonsAtRest(*form_);
 }
 

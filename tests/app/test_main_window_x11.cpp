@@ -48,17 +48,18 @@ void TestMainWindowX11::docksWithItsFrame()
     // Openbox frames the window: the frame is wider than the client area.
     QTRY_VERIFY(form->frameGeometry().width() > form->width());
     QTRY_COMPARE(form->frameGeometry().right(), screenWidth - 1);
-    QCOMPARE(form->frameGeometry().top(), 150);
+    QCOMPARE(form->frameGeometry().top(), dockedTop(*form, 150));
 
     if (leftSide)
         form->menu().LeftSide1->trigger();
     form->menuBar()->findChild<QAction *>(item)->trigger();
-    // A resize keeps the frame's top where it was and puts it at its edge.
+    // A resize keeps the frame's top where it was, where the window still
+    // fits, and puts it at its edge.
     if (leftSide)
         QTRY_COMPARE(form->frameGeometry().left(), 0);
     else
         QTRY_COMPARE(form->frameGeometry().right(), screenWidth - 1);
-    QCOMPARE(form->frameGeometry().top(), 150);
+    QCOMPARE(form->frameGeometry().top(), dockedTop(*form, 150));
 }
 
 QTEST_MAIN(TestMainWindowX11)

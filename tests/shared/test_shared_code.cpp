@@ -134,7 +134,7 @@ SHARED_TEST(slidesAtTheRightEdgeGoInTheirSteps)
 {
     platform::RecordingPlatform platform;
     play::GameState state;
-    state.screenWidth = 1024;
+    platform.monitorList = {{{0, 0, 1024, 768}, {0, 0, 1024, 768}}};
     platform.bounds = {1024 - 266, 150, 266, 322};
     app::EdgeDock dock(state, platform);
 

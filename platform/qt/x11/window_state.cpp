@@ -239,7 +239,7 @@ void requestClientPosition(QWidget *window, Point position)
     xcb_flush(connection);
 }
 
-std::optional<int> rootWindowWidth(const QWidget *window)
+std::optional<QSize> rootWindowSize(const QWidget *window)
 {
     xcb_connection_t *connection = x11::connection();
     if (!connection || !window)
@@ -247,11 +247,13 @@ std::optional<int> rootWindowWidth(const QWidget *window)
     xcb_screen_t *screen = x11::screen(connection);
     xcb_get_geometry_reply_t *reply = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, screen->root),
                                                              nullptr);
-    std::optional<int> width;
-    if (reply)
-        width = qRound(reply->width / window->devicePixelRatio());
+    std::optional<QSize> size;
+    if (reply) {
+        const qreal ratio = window->devicePixelRatio();
+        size = QSize(qRound(reply->width / ratio), qRound(reply->height / ratio));
+    }
     std::free(reply);
-    return width;
+    return size;
 }
 
 void honourCloseWhileBlocked(QWidget *window)

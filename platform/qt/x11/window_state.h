@@ -6,6 +6,8 @@
 #include "platform/platform.h"
 #include "platform/qt/frame_extents.h"
 
+#include <QSize>
+
 #include <optional>
 
 class QWidget;
@@ -47,8 +49,8 @@ std::optional<Point> clientPosition(QWidget *window);
 // the window stands there already.
 void requestClientPosition(QWidget *window, Point position);
 
-// The width of the X server's root window, in Qt's pixels; nothing off X11.
-std::optional<int> rootWindowWidth(const QWidget *window);
+// The size of the X server's root window, in Qt's pixels; nothing off X11.
+std::optional<QSize> rootWindowSize(const QWidget *window);
 
 // Qt drops the window manager's request to close a window that a modal
 // dialog blocks; from now on such a request closes the window anyway, as if
