@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QProcess>
-#include <QSettings>
 #include <QtTest>
 
 using namespace e2e;
@@ -42,56 +41,10 @@ int revealStep(int sizeCode)
     return 3 * (cellSizeOf(sizeCode) / 10 + Speed);
 }
 
-// The program's settings, written before it starts.
-void storeSettings(const ProgramHome &home, DockSide side, int sizeCode)
-{
-    QSettings stored(home.settingsFilePath(), QSettings::IniFormat);
-    stored.setValue(QStringLiteral("Orient"), side == DockSide::Left ? QStringLiteral("1") : QStringLiteral("0"));
-    stored.setValue(QStringLiteral("Size"), QString::number(sizeCode));
-    stored.setValue(QStringLiteral("Speed"), QString::number(Speed));
-}
-
-// The main window is the one the manager manages under the program's title;
-// windows of the program that it doesn't manage are something else.
-WindowId managedMainWindow(const ProgramRun &run)
-{
-    const QList<WindowId> managed = managedWindows();
-    for (const WindowId window : findWindows(MainWindowTitle, run.pid(), Mapped::OrNot)) {
-        if (managed.contains(window))
-            return window;
-    }
-    return 0;
-}
-
-WindowId waitForManagedMainWindow(ProgramRun &run)
-{
-    if (!run.waitForMainWindow())
-        return 0;
-    QElapsedTimer waited;
-    waited.start();
-    do {
-        if (const WindowId window = managedMainWindow(run))
-            return window;
-        QThread::msleep(50);
-    } while (waited.elapsed() < WaitMs);
-    return 0;
-}
-
 QRect dockedFrame(QSize frameSize, DockSide side)
 {
     const int left = side == DockSide::Left ? 0 : screenSize().width() - frameSize.width();
     return QRect(QPoint(left, DockedTop), frameSize);
-}
-
-QString frameText(const QRect &frame)
-{
-    return QStringLiteral("%1x%2%3%4%5%6")
-        .arg(frame.width())
-        .arg(frame.height())
-        .arg(frame.x() < 0 ? "" : "+")
-        .arg(frame.x())
-        .arg(frame.y() < 0 ? "" : "+")
-        .arg(frame.y());
 }
 
 // icewm and fluxbox draw a taskbar of their own along the bottom of the
@@ -275,7 +228,7 @@ void DesktopTest::init()
 void DesktopTest::startCheckedDocked(DockedProgram &program, DockSide side, int sizeCode)
 {
     QVERIFY2(program.home.problem().isEmpty(), qPrintable(program.home.problem()));
-    storeSettings(program.home, side, sizeCode);
+    storeDockSettings(program.home, side, sizeCode, Speed);
     // The desktop where the window will stand, before it does.
     const Screenshot desktop = grabScreen();
     QVERIFY(!desktop.isNull());

@@ -3,7 +3,10 @@
 
 #include "tools.h"
 
+#include <QElapsedTimer>
+#include <QSettings>
 #include <QTest>
+#include <QThread>
 
 namespace e2e {
 
@@ -18,6 +21,49 @@ WindowId startDocked(ProgramRun &run, int timeoutMs)
     const bool docked
         = window && QTest::qWaitFor([&] { return outerFrame(window).topLeft() == rightDocked(window); }, timeoutMs);
     return docked ? window : 0;
+}
+
+void storeDockSettings(const ProgramHome &home, DockSide side, int sizeCode, int speed)
+{
+    QSettings stored(home.settingsFilePath(), QSettings::IniFormat);
+    stored.setValue(QStringLiteral("Orient"), side == DockSide::Left ? QStringLiteral("1") : QStringLiteral("0"));
+    stored.setValue(QStringLiteral("Size"), QString::number(sizeCode));
+    stored.setValue(QStringLiteral("Speed"), QString::number(speed));
+}
+
+WindowId managedMainWindow(const ProgramRun &run)
+{
+    const QList<WindowId> managed = managedWindows();
+    for (const WindowId window : findWindows(MainWindowTitle, run.pid(), Mapped::OrNot)) {
+        if (managed.contains(window))
+            return window;
+    }
+    return 0;
+}
+
+WindowId waitForManagedMainWindow(ProgramRun &run, int timeoutMs)
+{
+    if (!run.waitForMainWindow())
+        return 0;
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        if (const WindowId window = managedMainWindow(run))
+            return window;
+        QThread::msleep(50);
+    } while (waited.elapsed() < timeoutMs);
+    return 0;
+}
+
+QString frameText(const QRect &frame)
+{
+    return QStringLiteral("%1x%2%3%4%5%6")
+        .arg(frame.width())
+        .arg(frame.height())
+        .arg(frame.x() < 0 ? "" : "+")
+        .arg(frame.x())
+        .arg(frame.y() < 0 ? "" : "+")
+        .arg(frame.y());
 }
 
 bool hasNoTaskbarEntry(WindowId window)
