@@ -144,7 +144,7 @@ void QtPlatform::describeCell(ButtonId button, const std::string &description)
 // The window manager's own word on its frame is taken over Qt's estimate,
 // which can be off by several pixels; a hidden window keeps the frame it had.
 // Off X11 nobody announces a frame, and Qt's own is the only word there is.
-FrameExtents QtPlatform::frame() const
+FrameExtents QtPlatform::deviceFrame() const
 {
     // An unmapped window, or one being mapped again, announces no frame (or an
     // empty one) for a while: it keeps the frame it had.
@@ -155,11 +155,27 @@ FrameExtents QtPlatform::frame() const
         } else if (QGuiApplication::platformName() != QLatin1String("xcb")) {
             const QRect outer = window_->frameGeometry();
             const QRect client = window_->geometry();
-            knownFrame_ = {client.left() - outer.left(), outer.right() - client.right(), client.top() - outer.top(),
-                           outer.bottom() - client.bottom()};
+            const qreal ratio = window_->devicePixelRatio();
+            const auto device = [ratio](int pixels) { return qRound(pixels * ratio); };
+            knownFrame_ = {device(client.left() - outer.left()), device(outer.right() - client.right()),
+                           device(client.top() - outer.top()), device(outer.bottom() - client.bottom())};
         }
     }
     return knownFrame_;
+}
+
+FrameExtents QtPlatform::frame() const
+{
+    return inQtPixels(deviceFrame(), window_->devicePixelRatio());
+}
+
+// The outer frame's corner stands on the device pixel that the bounds name,
+// rounded, wherever the frame's widths fall between two of Qt's pixels.
+Point QtPlatform::clientDevicePositionFor(const Rect &bounds) const
+{
+    const qreal ratio = window_->devicePixelRatio();
+    const FrameExtents extents = deviceFrame();
+    return {qRound(bounds.left * ratio) + extents.left, qRound(bounds.top * ratio) + extents.top};
 }
 
 Rect QtPlatform::windowBounds() const
@@ -198,7 +214,13 @@ void QtPlatform::setWindowBounds(const Rect &bounds)
 void QtPlatform::placeWindow(const Rect &bounds)
 {
     const FrameExtents extents = frame();
-    window_->setGeometry(QRect(QPoint(bounds.left + extents.left, bounds.top + extents.top), window_->size()));
+    const QPoint client(bounds.left + extents.left, bounds.top + extents.top);
+    window_->setGeometry(QRect(client, window_->size()));
+    // Qt places its pixels on whole device pixels of its own reckoning.
+    const qreal ratio = window_->devicePixelRatio();
+    const Point exact = clientDevicePositionFor(bounds);
+    if (exact.x != qRound(client.x() * ratio) || exact.y != qRound(client.y() * ratio))
+        requestClientDevicePosition(window_, exact);
     flushWindowSystem();
 }
 
@@ -243,7 +265,7 @@ void QtPlatform::beginWindowSlide()
 {
     settleHandOver();
     const Rect bounds = windowBounds();
-    const FrameExtents extents = frame();
+    const FrameExtents extents = deviceFrame();
     pictureSlides_ = slidePicture_->take(window_, bounds, {extents.left, extents.top});
     bool coveredWithoutCompositor = false;
     if (pictureSlides_) {
@@ -360,8 +382,9 @@ void QtPlatform::passOnButton(const PictureButton &button)
         return;
     const qreal ratio = window_->devicePixelRatio();
     const QPointF global(button.screenPosition.x / ratio, button.screenPosition.y / ratio);
-    const FrameExtents extents = frame();
-    const QPointF inWindow = global - QPointF(slideBounds_.left + extents.left, slideBounds_.top + extents.top);
+    const FrameExtents extents = deviceFrame();
+    const QPointF inWindow =
+        global - QPointF(slideBounds_.left + extents.left / ratio, slideBounds_.top + extents.top / ratio);
     QWidget *receiver = window_->childAt(inWindow.toPoint());
     if (!receiver)
         receiver = window_;
@@ -413,20 +436,19 @@ std::vector<WaitStep> QtPlatform::placingSteps(const Rect &bounds)
     // Where the client area must stand, known once the window is placed by its frame.
     const auto wanted = std::make_shared<Point>();
     const auto standsWhereWanted = [this, wanted] {
-        const std::optional<Point> client = clientPosition(window_);
+        const std::optional<Point> client = clientDevicePosition(window_);
         return !client || *client == *wanted;
     };
     return {
         {{}, 0,
          [this, bounds, wanted] {
              placeWindow(bounds);
-             const FrameExtents extents = frame();
-             *wanted = {bounds.left + extents.left, bounds.top + extents.top};
+             *wanted = clientDevicePositionFor(bounds);
          }},
         {standsWhereWanted, 200,
          [this, wanted, standsWhereWanted] {
              if (!standsWhereWanted())
-                 requestClientPosition(window_, *wanted);
+                 requestClientDevicePosition(window_, *wanted);
          }},
         {standsWhereWanted, 500, {}},
     };
@@ -515,8 +537,10 @@ void QtPlatform::setStatusText(int panel, const std::string &text)
 Point QtPlatform::boardOrigin() const
 {
     const QPoint inWindow = boardArea_->mapTo(window_, QPoint(0, 0));
-    if (const std::optional<Point> client = clientPosition(window_))
-        return {client->x + inWindow.x(), client->y + inWindow.y()};
+    if (const std::optional<Point> client = clientDevicePosition(window_)) {
+        const qreal ratio = window_->devicePixelRatio();
+        return {qRound(client->x / ratio) + inWindow.x(), qRound(client->y / ratio) + inWindow.y()};
+    }
     const QPoint origin = boardArea_->mapToGlobal(QPoint(0, 0));
     return {origin.x(), origin.y()};
 }

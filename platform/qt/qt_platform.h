@@ -84,7 +84,10 @@ public:
     void writeSetting(const std::string &name, const std::string &value) override;
 
 private:
+    // The manager's frame in device pixels, and in Qt's.
+    FrameExtents deviceFrame() const;
     FrameExtents frame() const;
+    Point clientDevicePositionFor(const Rect &bounds) const;
     // Moves the window itself, its client area placed by the known frame.
     void placeWindow(const Rect &bounds);
     void askToBeInFront();

@@ -1,7 +1,8 @@
 // The main window docked under a real window manager, whose frame Qt does not
-// draw: the frame, not just the client area, meets the screen edge. Run at
-// device pixel ratios 1 and 2.
+// draw: the frame, not just the client area, meets the screen edge, to the
+// last device pixel. Run at device pixel ratios 1 and 2.
 #include "main_window_fixture.h"
+#include "platform/qt/x11/window_state.h"
 
 #include <QAction>
 #include <QMenuBar>
@@ -9,6 +10,23 @@
 #include <QTest>
 
 using namespace mainwindowtest;
+
+namespace {
+
+// The frame as the X server has it, in device pixels: at twice the scale,
+// Qt's own pixels can't tell a frame one device pixel short of the edge.
+QRect deviceFrame(TForm1 &form)
+{
+    const std::optional<platform::Point> client = platform::clientDevicePosition(&form);
+    const std::optional<platform::FrameExtents> frame = platform::frameExtents(&form);
+    if (!client || !frame)
+        return {};
+    const QSize size = form.size() * form.devicePixelRatio();
+    return {client->x - frame->left, client->y - frame->top, size.width() + frame->left + frame->right,
+            size.height() + frame->top + frame->bottom};
+}
+
+} // namespace
 
 class TestMainWindowX11 : public QObject {
     Q_OBJECT
@@ -44,11 +62,12 @@ void TestMainWindowX11::docksWithItsFrame()
 
     const std::unique_ptr<TForm1> form = showMainWindow();
     QVERIFY(form);
-    const int screenWidth = form->screen()->geometry().width();
+    const qreal ratio = form->devicePixelRatio();
+    const int screenWidth = qRound(form->screen()->geometry().width() * ratio);
     // Openbox frames the window: the frame is wider than the client area.
-    QTRY_VERIFY(form->frameGeometry().width() > form->width());
-    QTRY_COMPARE(form->frameGeometry().right(), screenWidth - 1);
-    QCOMPARE(form->frameGeometry().top(), dockedTop(*form, 150));
+    QTRY_VERIFY(deviceFrame(*form).width() > form->width() * ratio);
+    QTRY_COMPARE(deviceFrame(*form).right(), screenWidth - 1);
+    QCOMPARE(deviceFrame(*form).top(), qRound(dockedTop(*form, 150) * ratio));
 
     if (leftSide)
         form->menu().LeftSide1->trigger();
@@ -56,10 +75,10 @@ void TestMainWindowX11::docksWithItsFrame()
     // A resize keeps the frame's top where it was, where the window still
     // fits, and puts it at its edge.
     if (leftSide)
-        QTRY_COMPARE(form->frameGeometry().left(), 0);
+        QTRY_COMPARE(deviceFrame(*form).left(), 0);
     else
-        QTRY_COMPARE(form->frameGeometry().right(), screenWidth - 1);
-    QCOMPARE(form->frameGeometry().top(), dockedTop(*form, 150));
+        QTRY_COMPARE(deviceFrame(*form).right(), screenWidth - 1);
+    QCOMPARE(deviceFrame(*form).top(), qRound(dockedTop(*form, 150) * ratio));
 }
 
 QTEST_MAIN(TestMainWindowX11)

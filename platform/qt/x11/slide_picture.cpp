@@ -129,8 +129,7 @@ bool SlidePicture::take(QWidget *window, const Rect &outer, Point clientOffset)
         const xcb_rectangle_t all{0, 0, static_cast<uint16_t>(width_), static_cast<uint16_t>(height_)};
         xcb_poly_fill_rectangle(connection_, pixmap_, gc_, 1, &all);
     }
-    clientArea_ = QRect(QPoint(qRound(clientOffset.x * ratio_), qRound(clientOffset.y * ratio_)),
-                        window->size() * ratio_);
+    clientArea_ = QRect(QPoint(clientOffset.x, clientOffset.y), window->size() * ratio_);
     if (window->isVisible()) {
         copyFrameFromScreen(window, outer);
         hasFrame_ = true;

@@ -44,7 +44,7 @@ public:
     void standBy();
     // Takes the window's frame as the screen shows it and its client area as
     // the window paints it, for a window whose outer frame is `outer` with the
-    // client area at `clientOffset` inside it. A picture taken earlier keeps
+    // client area `clientOffset` device pixels inside it. A picture taken earlier keeps
     // its frame when the window is hidden now: only the client area is new.
     // False off X11 and on displays whose pixels it doesn't know.
     bool take(QWidget *window, const Rect &outer, Point clientOffset);

@@ -203,37 +203,29 @@ std::optional<FrameExtents> frameExtents(QWidget *window)
     xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
     std::optional<FrameExtents> extents;
     if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4 * 4) {
-        // The window manager counts device pixels; the program places its
-        // window in Qt's device-independent ones.
         const auto *value = static_cast<const uint32_t *>(xcb_get_property_value(reply));
-        const qreal ratio = window->devicePixelRatio();
-        const auto logical = [ratio](uint32_t pixels) { return qRound(pixels / ratio); };
-        extents = FrameExtents{logical(value[0]), logical(value[1]), logical(value[2]), logical(value[3])};
+        extents = FrameExtents{static_cast<int>(value[0]), static_cast<int>(value[1]), static_cast<int>(value[2]),
+                               static_cast<int>(value[3])};
     }
     std::free(reply);
     return extents;
 }
 
-std::optional<Point> clientPosition(QWidget *window)
+std::optional<Point> clientDevicePosition(QWidget *window)
 {
     xcb_connection_t *connection = x11::connection();
     if (!connection || !window || !window->isVisible() || !window->testAttribute(Qt::WA_WState_Created))
         return std::nullopt;
-    const std::optional<Point> device = x11::rootPosition(connection, static_cast<xcb_window_t>(window->winId()));
-    if (!device)
-        return std::nullopt;
-    const qreal ratio = window->devicePixelRatio();
-    return Point{qRound(device->x / ratio), qRound(device->y / ratio)};
+    return x11::rootPosition(connection, static_cast<xcb_window_t>(window->winId()));
 }
 
-void requestClientPosition(QWidget *window, Point position)
+void requestClientDevicePosition(QWidget *window, Point position)
 {
     xcb_connection_t *connection = x11::connection();
-    if (!connection || !window)
+    if (!connection || !window || !window->testAttribute(Qt::WA_WState_Created))
         return;
-    const qreal ratio = window->devicePixelRatio();
-    const uint32_t devicePosition[] = {static_cast<uint32_t>(qRound(position.x * ratio)),
-                                       static_cast<uint32_t>(qRound(position.y * ratio))};
+    // Coordinates go as 32-bit values, negative ones in two's complement.
+    const uint32_t devicePosition[] = {static_cast<uint32_t>(position.x), static_cast<uint32_t>(position.y)};
     xcb_configure_window(connection, static_cast<xcb_window_t>(window->winId()),
                          XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, devicePosition);
     xcb_flush(connection);

@@ -36,18 +36,21 @@ bool hasInputFocus(QWidget *window);
 enum class FocusChange { Lost, Gained };
 void tellFocusChange(QWidget *window, FocusChange change);
 
-// The frame that the window manager announces in _NET_FRAME_EXTENTS; nothing
-// off X11 or before the window manager has framed the window.
+// The frame that the window manager announces in _NET_FRAME_EXTENTS, in
+// device pixels; nothing off X11 or before the window manager has framed the
+// window.
 std::optional<FrameExtents> frameExtents(QWidget *window);
 
 // Where the window's client area stands on the screen, asked of the X server
 // itself: Qt's own record lags behind a window that was just mapped or moved,
 // and some managers report a mapped window's position relative to its frame
-// for a while. Nothing off X11 or for a window that isn't mapped.
-std::optional<Point> clientPosition(QWidget *window);
-// Asks for the client area at this screen position, even where Qt believes
-// the window stands there already.
-void requestClientPosition(QWidget *window, Point position);
+// for a while. In device pixels: at a scale of 150 or 200 % a window docked
+// to the last device pixel may stand between two of Qt's. Nothing off X11 or
+// for a window that isn't mapped.
+std::optional<Point> clientDevicePosition(QWidget *window);
+// Asks for the client area at this screen position in device pixels, even
+// where Qt believes the window stands there already.
+void requestClientDevicePosition(QWidget *window, Point position);
 
 // The size of the X server's root window, in Qt's pixels; nothing off X11.
 std::optional<QSize> rootWindowSize(const QWidget *window);
