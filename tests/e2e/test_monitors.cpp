@@ -361,16 +361,12 @@ void MonitorTest::docksBesideAPanelAtTheEdge()
 {
     constexpr int PanelWidth = 48;
     const QRect right = outerMonitor(monitors(), DockSide::Right);
-    const std::optional<QRect> areaBefore = workArea();
     const EdgePanel panel(right, PanelWidth);
     QVERIFY(panel.isShown());
     const QRect area = right.adjusted(0, 0, -PanelWidth, 0);
-    // Where the manager announces a work area, it takes the panel's strip off.
-    if (areaBefore) {
-        QTRY_COMPARE_WITH_TIMEOUT(workArea().value_or(QRect()).right(), area.right(), WaitMs);
-    } else {
-        qInfo("%s sets no _NET_WORKAREA with these monitors", qPrintable(qEnvironmentVariable("TAMBLOR_DESKTOP")));
-    }
+    // The manager has taken the panel's strip off the work area.
+    QTRY_COMPARE_WITH_TIMEOUT(frameText(workArea().value_or(QRect())), frameText(QRect(0, 0, area.right() + 1, 1024)),
+                              WaitMs);
 
     DockedProgram program;
     startDocked(program, DockSide::Right, area);

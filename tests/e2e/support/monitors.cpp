@@ -204,6 +204,19 @@ EdgePanel::EdgePanel(const QRect &monitor, int width)
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, atom(c, "_NET_WM_STRUT"), XCB_ATOM_CARDINAL, 32, 4, strut);
     const char name[] = "edge panel";
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, sizeof name - 1, name);
+    const char windowClass[] = "edgepanel\0EdgePanel";
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, sizeof windowClass,
+                        windowClass);
+    // Placed by the program, not the manager: kwin_x11 took no strut from a
+    // dock that said nothing of its place.
+    enum : uint32_t { UserPosition = 1, UserSize = 2, ProgramPosition = 4, ProgramSize = 8 };
+    uint32_t sizeHints[18] = {UserPosition | UserSize | ProgramPosition | ProgramSize,
+                              uint32_t(monitor.right() + 1 - width), uint32_t(monitor.top()), uint32_t(width),
+                              uint32_t(monitor.height())};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18,
+                        sizeHints);
+    const uint32_t hints[9] = {1 /* input given */, 0 /* takes no focus */};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hints);
     xcb_map_window(c, window);
     xcb_flush(c);
     window_ = window;
