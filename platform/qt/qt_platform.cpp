@@ -2,6 +2,8 @@
 // or a paint is on the screen when the call returns.
 #include "qt_platform.h"
 
+#include "device_pixels.h"
+
 #include "event_wait.h"
 #include "held_input.h"
 #include "x11/compositor_catch_up.h"
@@ -170,12 +172,21 @@ FrameExtents QtPlatform::frame() const
 }
 
 // The outer frame's corner stands on the device pixel that the bounds name,
-// rounded, wherever the frame's widths fall between two of Qt's pixels.
+// wherever the frame's widths fall between two of Qt's pixels; its size is
+// the client area's and the frame's in device pixels.
+QRect QtPlatform::deviceBounds(const Rect &bounds) const
+{
+    const FrameExtents extents = deviceFrame();
+    const QSize client = window_->size() * window_->devicePixelRatio();
+    return {toDevicePixels(QPoint(bounds.left, bounds.top)),
+            QSize(client.width() + extents.left + extents.right, client.height() + extents.top + extents.bottom)};
+}
+
 Point QtPlatform::clientDevicePositionFor(const Rect &bounds) const
 {
-    const qreal ratio = window_->devicePixelRatio();
     const FrameExtents extents = deviceFrame();
-    return {qRound(bounds.left * ratio) + extents.left, qRound(bounds.top * ratio) + extents.top};
+    const QPoint client = deviceBounds(bounds).topLeft() + QPoint(extents.left, extents.top);
+    return {client.x(), client.y()};
 }
 
 Rect QtPlatform::windowBounds() const
@@ -198,7 +209,7 @@ void QtPlatform::setWindowBounds(const Rect &bounds)
             waitUntilFrameGone();
         }
         slideBounds_ = bounds;
-        slidePicture_->moveTo({bounds.left, bounds.top});
+        slidePicture_->moveTo(deviceBounds(bounds).topLeft());
         return;
     }
     settleHandOver();
@@ -217,9 +228,8 @@ void QtPlatform::placeWindow(const Rect &bounds)
     const QPoint client(bounds.left + extents.left, bounds.top + extents.top);
     window_->setGeometry(QRect(client, window_->size()));
     // Qt places its pixels on whole device pixels of its own reckoning.
-    const qreal ratio = window_->devicePixelRatio();
     const Point exact = clientDevicePositionFor(bounds);
-    if (exact.x != qRound(client.x() * ratio) || exact.y != qRound(client.y() * ratio))
+    if (QPoint(exact.x, exact.y) != toDevicePixels(client))
         requestClientDevicePosition(window_, exact);
     flushWindowSystem();
 }
@@ -266,13 +276,13 @@ void QtPlatform::beginWindowSlide()
     settleHandOver();
     const Rect bounds = windowBounds();
     const FrameExtents extents = deviceFrame();
-    pictureSlides_ = slidePicture_->take(window_, bounds, {extents.left, extents.top});
+    pictureSlides_ = slidePicture_->take(window_, deviceBounds(bounds), {extents.left, extents.top});
     bool coveredWithoutCompositor = false;
     if (pictureSlides_) {
         slideBounds_ = bounds;
         shownAfterSlide_ = window_->isVisible();
         if (shownAfterSlide_) {
-            slidePicture_->coverWindow({bounds.left, bounds.top});
+            slidePicture_->coverWindow(deviceBounds(bounds).topLeft());
             coveredWithoutCompositor = slidePicture_->coverCompositor() == x11::Compositor::None;
             pictureAwaitsCover_ = true;
             if (slidePicture_->windowCovered())
@@ -381,7 +391,7 @@ void QtPlatform::passOnButton(const PictureButton &button)
     if (which == Qt::NoButton)
         return;
     const qreal ratio = window_->devicePixelRatio();
-    const QPointF global(button.screenPosition.x / ratio, button.screenPosition.y / ratio);
+    const QPointF global = fromDevicePixels(QPoint(button.screenPosition.x, button.screenPosition.y));
     const FrameExtents extents = deviceFrame();
     const QPointF inWindow =
         global - QPointF(slideBounds_.left + extents.left / ratio, slideBounds_.top + extents.top / ratio);
@@ -456,7 +466,10 @@ std::vector<WaitStep> QtPlatform::placingSteps(const Rect &bounds)
 
 void QtPlatform::watchRevealZone(const std::optional<Rect> &zone)
 {
-    revealZone_->watch(zone, window_->devicePixelRatio());
+    if (zone)
+        revealZone_->watch(toDevicePixels(QRect(zone->left, zone->top, zone->width, zone->height)));
+    else
+        revealZone_->watch(std::nullopt);
 }
 
 bool QtPlatform::watchNextPointerMove()
@@ -538,8 +551,8 @@ Point QtPlatform::boardOrigin() const
 {
     const QPoint inWindow = boardArea_->mapTo(window_, QPoint(0, 0));
     if (const std::optional<Point> client = clientDevicePosition(window_)) {
-        const qreal ratio = window_->devicePixelRatio();
-        return {qRound(client->x / ratio) + inWindow.x(), qRound(client->y / ratio) + inWindow.y()};
+        const QPoint origin = fromDevicePixels(QPoint(client->x, client->y)) + inWindow;
+        return {origin.x(), origin.y()};
     }
     const QPoint origin = boardArea_->mapToGlobal(QPoint(0, 0));
     return {origin.x(), origin.y()};
@@ -552,13 +565,15 @@ std::vector<Monitor> QtPlatform::monitors() const
     QList<QScreen *> screens = QGuiApplication::screens();
     if (QScreen *primary = QGuiApplication::primaryScreen(); primary && screens.removeOne(primary))
         screens.prepend(primary);
-    const std::optional<QSize> root = rootWindowSize(window_);
-    const QRect desktop = root && !root->isEmpty() ? QRect(QPoint(0, 0), *root) : QRect();
+    const std::optional<QSize> root = rootWindowSize();
     std::vector<Monitor> monitors;
     for (const QScreen *screen : std::as_const(screens)) {
-        const QRect bounds = desktop.isNull() ? screen->geometry() : screen->geometry() & desktop;
-        if (bounds.isEmpty())
+        QRect device = deviceGeometry(*screen);
+        if (root && !root->isEmpty())
+            device &= QRect(QPoint(0, 0), *root);
+        if (device.isEmpty())
             continue;
+        const QRect bounds(screen->geometry().topLeft(), device.size() / screen->devicePixelRatio());
         const QRect workArea = screen->availableGeometry() & bounds;
         monitors.push_back({{bounds.x(), bounds.y(), bounds.width(), bounds.height()},
                             {workArea.x(), workArea.y(), workArea.width(), workArea.height()}});

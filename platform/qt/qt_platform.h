@@ -87,6 +87,7 @@ private:
     // The manager's frame in device pixels, and in Qt's.
     FrameExtents deviceFrame() const;
     FrameExtents frame() const;
+    QRect deviceBounds(const Rect &bounds) const;
     Point clientDevicePositionFor(const Rect &bounds) const;
     // Moves the window itself, its client area placed by the known frame.
     void placeWindow(const Rect &bounds);

@@ -81,7 +81,7 @@ void RevealZoneWatch::create()
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
-void RevealZoneWatch::watch(const std::optional<Rect> &zone, double devicePixelRatio)
+void RevealZoneWatch::watch(const std::optional<QRect> &zone)
 {
     if (!connection_) {
         connection_ = x11::connection();
@@ -94,11 +94,9 @@ void RevealZoneWatch::watch(const std::optional<Rect> &zone, double devicePixelR
         xcb_flush(connection_);
         return;
     }
-    const uint32_t geometry[] = {static_cast<uint32_t>(qRound(zone->left * devicePixelRatio)),
-                                 static_cast<uint32_t>(qRound(zone->top * devicePixelRatio)),
-                                 static_cast<uint32_t>(qMax(1, qRound(zone->width * devicePixelRatio))),
-                                 static_cast<uint32_t>(qMax(1, qRound(zone->height * devicePixelRatio))),
-                                 XCB_STACK_MODE_ABOVE};
+    const uint32_t geometry[] = {static_cast<uint32_t>(zone->left()), static_cast<uint32_t>(zone->top()),
+                                 static_cast<uint32_t>(qMax(1, zone->width())),
+                                 static_cast<uint32_t>(qMax(1, zone->height())), XCB_STACK_MODE_ABOVE};
     xcb_configure_window(connection_, window_,
                          XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH
                              | XCB_CONFIG_WINDOW_HEIGHT | XCB_CONFIG_WINDOW_STACK_MODE,

@@ -8,6 +8,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
+#include <QRect>
 
 #include <xcb/xcb.h>
 
@@ -24,9 +25,9 @@ public:
 
     // Runs, from the event loop, when the pointer enters or moves in the strip.
     void setTouchedHandler(std::function<void()> touched) { touched_ = std::move(touched); }
-    // Watches this strip of the screen (in device-independent pixels); nothing
-    // stops watching. Off X11 there is nothing to watch with.
-    void watch(const std::optional<Rect> &zone, double devicePixelRatio);
+    // Watches this strip of the screen (in device pixels); nothing stops
+    // watching. Off X11 there is nothing to watch with.
+    void watch(const std::optional<QRect> &zone);
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 

@@ -116,7 +116,7 @@ SlidePicture::~SlidePicture()
     xcb_flush(connection_);
 }
 
-bool SlidePicture::take(QWidget *window, const Rect &outer, Point clientOffset)
+bool SlidePicture::take(QWidget *window, const QRect &outer, QPoint clientOffset)
 {
     hide();
     if (!prepare(window, outer))
@@ -129,7 +129,7 @@ bool SlidePicture::take(QWidget *window, const Rect &outer, Point clientOffset)
         const xcb_rectangle_t all{0, 0, static_cast<uint16_t>(width_), static_cast<uint16_t>(height_)};
         xcb_poly_fill_rectangle(connection_, pixmap_, gc_, 1, &all);
     }
-    clientArea_ = QRect(QPoint(clientOffset.x, clientOffset.y), window->size() * ratio_);
+    clientArea_ = QRect(clientOffset, window->size() * ratio_);
     if (window->isVisible()) {
         copyFrameFromScreen(window, outer);
         hasFrame_ = true;
@@ -174,14 +174,14 @@ void SlidePicture::standBy()
 }
 
 // Makes the pixmap and its drawing context once per size.
-bool SlidePicture::prepare(QWidget *window, const Rect &outer)
+bool SlidePicture::prepare(QWidget *window, const QRect &outer)
 {
     standBy();
-    if (!connection_ || !window || !takesQtImagesAsTheyAre(connection_) || outer.width <= 0 || outer.height <= 0)
+    if (!connection_ || !window || !takesQtImagesAsTheyAre(connection_) || outer.isEmpty())
         return false;
     ratio_ = window->devicePixelRatio();
-    const int width = qRound(outer.width * ratio_);
-    const int height = qRound(outer.height * ratio_);
+    const int width = outer.width();
+    const int height = outer.height();
     if (width == width_ && height == height_)
         return true;
 
@@ -222,11 +222,11 @@ bool SlidePicture::prepare(QWidget *window, const Rect &outer)
 // screen (with an alpha channel for shadows): pixels are read and written
 // rather than copied, which needs the same depth. Only what lies on the
 // screen can be read.
-void SlidePicture::copyFrameFromScreen(QWidget *window, const Rect &outer)
+void SlidePicture::copyFrameFromScreen(QWidget *window, const QRect &outer)
 {
     frame_ = outermostWindow(connection_, static_cast<xcb_window_t>(window->winId()));
     const xcb_screen_t *screen = x11::screen(connection_);
-    const QRect wanted(qRound(outer.left * ratio_), qRound(outer.top * ratio_), width_, height_);
+    const QRect wanted(outer.topLeft(), QSize(width_, height_));
     const QRegion frameOnScreen = QRegion(wanted & QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels))
                                       .subtracted(clientArea_.translated(wanted.topLeft()));
     if (frameOnScreen.isEmpty())
@@ -413,12 +413,12 @@ bool SlidePicture::frameOnScreen() const
     return viewable;
 }
 
-void SlidePicture::moveTo(Point outerTopLeft)
+void SlidePicture::moveTo(QPoint outerTopLeft)
 {
     if (pixmap_ == XCB_NONE)
         return;
-    const uint32_t position[] = {static_cast<uint32_t>(qRound(outerTopLeft.x * ratio_)),
-                                 static_cast<uint32_t>(qRound(outerTopLeft.y * ratio_))};
+    // Negative places go as two's complement.
+    const uint32_t position[] = {static_cast<uint32_t>(outerTopLeft.x()), static_cast<uint32_t>(outerTopLeft.y())};
     xcb_configure_window(connection_, window_, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, position);
     if (!shown_) {
         shown_ = true;
@@ -430,10 +430,10 @@ void SlidePicture::moveTo(Point outerTopLeft)
     xcb_flush(connection_);
 }
 
-void SlidePicture::coverWindow(Point outerTopLeft)
+void SlidePicture::coverWindow(QPoint outerTopLeft)
 {
     coverCompositor_ = connection_ ? x11::compositor(connection_) : x11::Compositor::None;
-    const QRect area(qRound(outerTopLeft.x * ratio_), qRound(outerTopLeft.y * ratio_), width_, height_);
+    const QRect area(outerTopLeft, QSize(width_, height_));
     coverDrawn_ = std::make_unique<ScreenRedrawWatch>(coverCompositor_ == x11::Compositor::XManager ? area : QRect());
     coverDrawnAgain_ = false;
     coveredFor_.start();

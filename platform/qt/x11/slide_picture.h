@@ -1,7 +1,8 @@
 // A picture of the main window, frame included, that slides across the
 // screen edge in the window's place. Window managers keep the windows they
 // manage on the screen, or part of them; a window they don't manage goes
-// wherever it is put, so the picture is one of those.
+// wherever it is put, so the picture is one of those. Its places and sizes
+// are the X server's device pixels.
 #pragma once
 
 #include "platform/platform.h"
@@ -47,18 +48,18 @@ public:
     // client area `clientOffset` device pixels inside it. A picture taken earlier keeps
     // its frame when the window is hidden now: only the client area is new.
     // False off X11 and on displays whose pixels it doesn't know.
-    bool take(QWidget *window, const Rect &outer, Point clientOffset);
+    bool take(QWidget *window, const QRect &outer, QPoint clientOffset);
     // Whether the frame that the last picture was taken of still stands on
     // the screen: a window manager takes the frame of a hidden window away
     // in its own time.
     bool frameOnScreen() const;
     // Puts the picture on the screen at this outer position, above every window.
-    void moveTo(Point outerTopLeft);
+    void moveTo(QPoint outerTopLeft);
     // Puts the picture over the window it was taken of, at the window's outer
     // position. Once the screen shows it there the window may go: a
     // compositor shows it in a frame of its own making some milliseconds
     // later, longer when it is short of time.
-    void coverWindow(Point outerTopLeft);
+    void coverWindow(QPoint outerTopLeft);
     // The compositor found as the picture was put over the window, if any.
     x11::Compositor coverCompositor() const { return coverCompositor_; }
     bool windowCovered();
@@ -89,10 +90,10 @@ public:
 
 private:
     bool composited() const;
-    bool prepare(QWidget *window, const Rect &outer);
+    bool prepare(QWidget *window, const QRect &outer);
     void park();
     void raise();
-    void copyFrameFromScreen(QWidget *window, const Rect &outer);
+    void copyFrameFromScreen(QWidget *window, const QRect &outer);
     QRegion coveredFromAbove(const QRect &area) const;
     void readFromFrameWindow(const QRegion &region, QPoint pictureAt);
     void putClientArea(QWidget *window);

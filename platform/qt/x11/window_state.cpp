@@ -231,19 +231,17 @@ void requestClientDevicePosition(QWidget *window, Point position)
     xcb_flush(connection);
 }
 
-std::optional<QSize> rootWindowSize(const QWidget *window)
+std::optional<QSize> rootWindowSize()
 {
     xcb_connection_t *connection = x11::connection();
-    if (!connection || !window)
+    if (!connection)
         return std::nullopt;
     xcb_screen_t *screen = x11::screen(connection);
     xcb_get_geometry_reply_t *reply = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, screen->root),
                                                              nullptr);
     std::optional<QSize> size;
-    if (reply) {
-        const qreal ratio = window->devicePixelRatio();
-        size = QSize(qRound(reply->width / ratio), qRound(reply->height / ratio));
-    }
+    if (reply)
+        size = QSize(reply->width, reply->height);
     std::free(reply);
     return size;
 }

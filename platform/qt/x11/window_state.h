@@ -52,8 +52,8 @@ std::optional<Point> clientDevicePosition(QWidget *window);
 // where Qt believes the window stands there already.
 void requestClientDevicePosition(QWidget *window, Point position);
 
-// The size of the X server's root window, in Qt's pixels; nothing off X11.
-std::optional<QSize> rootWindowSize(const QWidget *window);
+// The size of the X server's root window, in device pixels; nothing off X11.
+std::optional<QSize> rootWindowSize();
 
 // Qt drops the window manager's request to close a window that a modal
 // dialog blocks; from now on such a request closes the window anyway, as if
