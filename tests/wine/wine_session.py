@@ -51,17 +51,19 @@ class Screen:
         i = 3 * (y * self.width + x)
         return tuple(self.pixels[i:i + 3])
 
-    def window_box(self, rows):
+    def window_box(self, rows, columns=None):
         """The bounding box (left, top, right, bottom) of what differs from the
-        desktop's colour, as the top left pixel shows it; None for a bare desktop."""
+        desktop's colour, as the top left pixel shows it, in these rows and
+        columns (a range; all of them when None); None for a bare desktop."""
+        columns = columns if columns is not None else range(self.width)
         row_bytes = 3 * self.width
-        background = self.pixels[0:3] * self.width
+        background = self.pixels[0:3] * len(columns)
         left, top, right, bottom = self.width, self.height, -1, -1
         for y in rows:
-            line = self.pixels[y * row_bytes:(y + 1) * row_bytes]
+            line = self.pixels[y * row_bytes + 3 * columns.start:y * row_bytes + 3 * columns.stop]
             if line == background:
                 continue
-            differs = [x for x in range(self.width) if line[3 * x:3 * x + 3] != background[0:3]]
+            differs = [columns.start + x for x in range(len(columns)) if line[3 * x:3 * x + 3] != background[0:3]]
             left, right = min(left, differs[0]), max(right, differs[-1])
             top, bottom = min(top, y), max(bottom, y)
         return None if right < 0 else (left, top, right, bottom)
@@ -78,20 +80,38 @@ class WineSession:
             shutil.copy(os.path.join(program_dir, name), self.program)
 
     def run(self, *command, timeout=180, check=True):
-        return subprocess.run(["wine", *command], env=self.env, cwd=self.program, timeout=timeout, check=check,
-                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace")
+        """Runs a Windows program to its end; its output is the result's stdout.
+        The output goes through a file, never a pipe: the session's services,
+        started by whichever program first needs them, inherit its output and
+        would hold a pipe open long after the program ended."""
+        with tempfile.TemporaryFile() as output:
+            done = subprocess.run(["wine", *command], env=self.env, cwd=self.program, timeout=timeout,
+                                  stdout=output, stderr=subprocess.STDOUT)
+            output.seek(0)
+            done.stdout = output.read().decode(errors="replace")
+        if check:
+            done.check_returncode()
+        return done
 
-    def start_desktop(self):
-        """Makes the prefix (the first boot takes a while) and gives it a virtual
-        desktop of the screen's size, where Wine draws every window itself and
-        a program may place its window beyond the edge."""
+    def start_desktop(self, virtual=True):
+        """Makes the prefix (the first boot takes a while) and, when virtual,
+        gives it a virtual desktop of the screen's size, where Wine draws every
+        window itself and a program may place its window beyond the edge.
+        Without one, each window is an X window of its own under the display's
+        window manager, and Wine reports the X server's outputs as monitors."""
         subprocess.run(["wineboot", "-i"], env=self.env, check=True, timeout=300,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        size = "%dx%d" % (SCREEN_WIDTH, SCREEN_HEIGHT)
-        self.run("reg", "add", r"HKCU\Software\Wine\Explorer", "/v", "Desktop", "/d", "Default", "/f")
-        self.run("reg", "add", r"HKCU\Software\Wine\Explorer\Desktops", "/v", "Default", "/d", size, "/f")
+        if virtual:
+            size = "%dx%d" % (SCREEN_WIDTH, SCREEN_HEIGHT)
+            self.run("reg", "add", r"HKCU\Software\Wine\Explorer", "/v", "Desktop", "/d", "Default", "/f")
+            self.run("reg", "add", r"HKCU\Software\Wine\Explorer\Desktops", "/v", "Default", "/d", size, "/f")
         # The set-up's wineserver goes first: a program started while it shuts
         # down may find no server to connect to.
+        self.end_server()
+
+    def end_server(self):
+        """Waits until the session's wineserver has ended, as it does a few
+        seconds after its last program; the next program starts a new one."""
         subprocess.run(["wineserver", "-w"], env=self.env, check=False, timeout=300)
 
     def focus_desktop(self):
