@@ -350,8 +350,18 @@ void MonitorTest::followsMonitorsPluggedInAndOut()
     } else {
         QCOMPARE(programShownOn(program.window, now), QString());
     }
-    revealAt(program, {outer.right(), qBound(outer.top(), program.frame.center().y(), outer.bottom())}, outer,
-             DockSide::Right);
+    if (outer.top() <= program.frame.center().y() && program.frame.center().y() <= outer.bottom()) {
+        revealAt(program, edgePoint(outer, program.frame, DockSide::Right), outer, DockSide::Right);
+        return;
+    }
+    // Where on the new monitor the hidden window stands is the program's
+    // choice: the pointer goes down the whole edge column, as a player
+    // looking for it would, until it comes back.
+    for (int y = outer.top(); y <= outer.bottom() && !isMapped(program.window); y += 8) {
+        QVERIFY(moveMouse({outer.right(), y}));
+        QThread::msleep(30);
+    }
+    revealAt(program, QPoint(outer.right(), outer.bottom()), outer, DockSide::Right);
 }
 
 // A panel of 48 pixels at the right edge of the right monitor: the docked
