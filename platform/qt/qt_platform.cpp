@@ -653,9 +653,16 @@ void showMessageBox(const MessageBoxRequest &request, QWidget *owner)
 // animation repaints the region of the frame before: one round trip per frame,
 // which on a busy machine stretched the animations by a tenth and more. The
 // small images of a frame cost next to nothing to send.
+//
+// A panel at the dock edge reserves its strip in _NET_WORKAREA, one rectangle
+// over the whole desktop. Qt takes it as the monitors' work areas on one
+// monitor only, unless told to on several too: the docked window then stands
+// beside the panel there as well, rather than under it.
 void prepareWindowSystem()
 {
     qputenv("QT_XCB_NO_MITSHM", "1");
+    if (!qEnvironmentVariableIsSet("QT_RELY_ON_NET_WORKAREA_ATOM"))
+        qputenv("QT_RELY_ON_NET_WORKAREA_ATOM", "1");
 }
 
 } // namespace platform
