@@ -1,7 +1,7 @@
 // Docking with more than one monitor (scripts/with-desktop with
 // WITH_DESKTOP_MONITORS, under the desktop named in TAMBLOR_DESKTOP): the
-// window docks at the outer edge of the monitors, where no other monitor
-// lies beyond, hides from all of them, and comes back only from that edge,
+// window docks at an outer edge of the monitors, where no other monitor lies
+// beyond at the window's height, hides from all of them, and comes back only from that edge,
 // also after monitors were plugged in or out, beside a panel that reserves a
 // strip of the edge, and under a scale. Every position is read from the X
 // server; the pointer is real input.
@@ -193,22 +193,25 @@ void MonitorTest::docksAtTheOuterEdgeAndComesBackFromThere_data()
     QTest::addColumn<bool>("leftSide");
     QTest::addColumn<int>("dpi");
     QTest::addColumn<QByteArray>("scaleFactor");
-    QTest::newRow("side by side, right") << SideBySide << 0 << false << 0 << QByteArray();
-    QTest::newRow("side by side, right one primary, right") << SideBySide << 1 << false << 0 << QByteArray();
-    QTest::newRow("side by side, left") << SideBySide << 0 << true << 0 << QByteArray();
-    QTest::newRow("side by side, right one primary, left") << SideBySide << 1 << true << 0 << QByteArray();
-    QTest::newRow("lower smaller on the right, right") << LowerSmallerRight << 0 << false << 0 << QByteArray();
-    QTest::newRow("lower smaller on the right, left") << LowerSmallerRight << 0 << true << 0 << QByteArray();
-    QTest::newRow("Xft.dpi 192, right") << SideBySide << 0 << false << 192 << QByteArray();
-    QTest::newRow("Xft.dpi 192, left") << SideBySide << 0 << true << 192 << QByteArray();
-    QTest::newRow("QT_SCALE_FACTOR 1.25, right") << SideBySide << 0 << false << 0 << QByteArray("1.25");
-    QTest::newRow("QT_SCALE_FACTOR 1.5, right") << SideBySide << 0 << false << 0 << QByteArray("1.5");
-    QTest::newRow("QT_SCALE_FACTOR 2, right") << SideBySide << 0 << false << 0 << QByteArray("2");
+    QTest::addColumn<int>("dockedOn"); // of the layout
+    QTest::newRow("side by side, right") << SideBySide << 0 << false << 0 << QByteArray() << 1;
+    QTest::newRow("side by side, right one primary, right") << SideBySide << 1 << false << 0 << QByteArray() << 1;
+    QTest::newRow("side by side, left") << SideBySide << 0 << true << 0 << QByteArray() << 0;
+    QTest::newRow("side by side, right one primary, left") << SideBySide << 1 << true << 0 << QByteArray() << 0;
+    // The window starts at a height where the lower monitor doesn't reach:
+    // nothing lies beyond the larger one's right edge there.
+    QTest::newRow("lower smaller on the right, right") << LowerSmallerRight << 0 << false << 0 << QByteArray() << 0;
+    QTest::newRow("lower smaller on the right, left") << LowerSmallerRight << 0 << true << 0 << QByteArray() << 0;
+    QTest::newRow("Xft.dpi 192, right") << SideBySide << 0 << false << 192 << QByteArray() << 1;
+    QTest::newRow("Xft.dpi 192, left") << SideBySide << 0 << true << 192 << QByteArray() << 0;
+    QTest::newRow("QT_SCALE_FACTOR 1.25, right") << SideBySide << 0 << false << 0 << QByteArray("1.25") << 1;
+    QTest::newRow("QT_SCALE_FACTOR 1.5, right") << SideBySide << 0 << false << 0 << QByteArray("1.5") << 1;
+    QTest::newRow("QT_SCALE_FACTOR 2, right") << SideBySide << 0 << false << 0 << QByteArray("2") << 1;
 }
 
-// Docked at the outer edge of the outermost monitor on its side, whichever
-// is primary and at any scale: the frame ends at the monitor's last device
-// pixel. Hidden, it shows on no monitor; the edge column brings it back there.
+// Docked at an outer edge on its side, whichever monitor is primary and at
+// any scale: the frame ends at the monitor's last device pixel. Hidden, it
+// shows on no monitor; the edge column brings it back there.
 void MonitorTest::docksAtTheOuterEdgeAndComesBackFromThere()
 {
     QFETCH(Layout, layout);
@@ -216,11 +219,12 @@ void MonitorTest::docksAtTheOuterEdgeAndComesBackFromThere()
     QFETCH(bool, leftSide);
     QFETCH(int, dpi);
     QFETCH(QByteArray, scaleFactor);
+    QFETCH(int, dockedOn);
     const DockSide side = leftSide ? DockSide::Left : DockSide::Right;
     QVERIFY(setMonitors(layout, primary));
     const Scale scale(dpi, scaleFactor);
     QVERIFY(scale.ok());
-    const QRect outer = outerMonitor(monitors(), side);
+    const QRect outer = layout.at(dockedOn);
 
     DockedProgram program;
     // Small cells, so that the window fits a monitor at twice the size.
@@ -297,16 +301,19 @@ void MonitorTest::followsMonitorsPluggedInAndOut_data()
     QTest::addColumn<Layout>("after");
     QTest::addColumn<int>("primaryAfter");
     QTest::addColumn<bool>("hidden");
+    QTest::addColumn<int>("dockedOnAfter"); // of the layout after
     const Layout leftAlone{Left1280};
     const Layout rightUnplugged{Left1280, QRect()};
     const Layout largeAlone{LowerSmallerRight.first()};
-    QTest::newRow("plugged in on the right, docked") << leftAlone << SideBySide << 0 << false;
-    QTest::newRow("plugged in on the right, hidden") << leftAlone << SideBySide << 0 << true;
-    QTest::newRow("right one unplugged, docked") << SideBySide << rightUnplugged << 0 << false;
-    QTest::newRow("right one unplugged, hidden") << SideBySide << rightUnplugged << 0 << true;
-    QTest::newRow("lower smaller plugged in on the right, hidden") << largeAlone << LowerSmallerRight << 0 << true;
-    QTest::newRow("right one made primary, docked") << SideBySide << SideBySide << 1 << false;
-    QTest::newRow("right one made primary, hidden") << SideBySide << SideBySide << 1 << true;
+    QTest::newRow("plugged in on the right, docked") << leftAlone << SideBySide << 0 << false << 1;
+    QTest::newRow("plugged in on the right, hidden") << leftAlone << SideBySide << 0 << true << 1;
+    QTest::newRow("right one unplugged, docked") << SideBySide << rightUnplugged << 0 << false << 0;
+    QTest::newRow("right one unplugged, hidden") << SideBySide << rightUnplugged << 0 << true << 0;
+    // Lower than the window: the larger monitor's edge stays the outer one.
+    QTest::newRow("lower smaller plugged in on the right, hidden")
+        << largeAlone << LowerSmallerRight << 0 << true << 0;
+    QTest::newRow("right one made primary, docked") << SideBySide << SideBySide << 1 << false << 1;
+    QTest::newRow("right one made primary, hidden") << SideBySide << SideBySide << 1 << true << 1;
 }
 
 // Monitors change while the program runs, its window docked on the right or
@@ -318,6 +325,7 @@ void MonitorTest::followsMonitorsPluggedInAndOut()
     QFETCH(Layout, after);
     QFETCH(int, primaryAfter);
     QFETCH(bool, hidden);
+    QFETCH(int, dockedOnAfter);
     QVERIFY(setMonitors(before));
     DockedProgram program;
     const QRect outerBefore = outerMonitor(monitors(), DockSide::Right);
@@ -332,7 +340,7 @@ void MonitorTest::followsMonitorsPluggedInAndOut()
 
     QVERIFY(setMonitors(after, primaryAfter));
     const QList<Monitor> now = monitors();
-    const QRect outer = outerMonitor(now, DockSide::Right);
+    const QRect outer = after.at(dockedOnAfter);
     if (!hidden) {
         QTRY_COMPARE_WITH_TIMEOUT(dockProblem(outerFrame(program.window), outer, DockSide::Right), QString(), WaitMs);
         program.frame = outerFrame(program.window);
@@ -350,18 +358,7 @@ void MonitorTest::followsMonitorsPluggedInAndOut()
     } else {
         QCOMPARE(programShownOn(program.window, now), QString());
     }
-    if (outer.top() <= program.frame.center().y() && program.frame.center().y() <= outer.bottom()) {
-        revealAt(program, edgePoint(outer, program.frame, DockSide::Right), outer, DockSide::Right);
-        return;
-    }
-    // Where on the new monitor the hidden window stands is the program's
-    // choice: the pointer goes down the whole edge column, as a player
-    // looking for it would, until it comes back.
-    for (int y = outer.top(); y <= outer.bottom() && !isMapped(program.window); y += 8) {
-        QVERIFY(moveMouse({outer.right(), y}));
-        QThread::msleep(30);
-    }
-    revealAt(program, QPoint(outer.right(), outer.bottom()), outer, DockSide::Right);
+    revealAt(program, edgePoint(outer, program.frame, DockSide::Right), outer, DockSide::Right);
 }
 
 // A panel of 48 pixels at the right edge of the right monitor: the docked
