@@ -18,6 +18,11 @@ namespace {
 constexpr wchar_t Form1Class[] = L"TForm1";
 constexpr DWORD Form1Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr UINT_PTR Timer1 = 1;
+// Wine on an X server without a virtual desktop sends no WM_DISPLAYCHANGE
+// when another program plugs, unplugs or moves a monitor (xrandr): the
+// program looks at the monitors itself, once a second.
+constexpr UINT_PTR MonitorWatch = 2;
+constexpr UINT MonitorWatchMs = 1000;
 
 // The monitor's resolution for this window, once the program is per-monitor aware.
 int DpiOf(HWND window)
@@ -82,6 +87,7 @@ bool TForm1::FormCreate()
     platform_->setBoardAreaSize(play::BoardAreaWidth(GameState.cellSize), play::BoardAreaHeight(GameState.cellSize));
     LoadSettings();
     const platform::Rect bounds = platform_->windowBounds();
+    knownMonitors_ = platform_->monitors();
     platform_->setWindowBounds(dock_->DockedBounds({bounds.left, app::DockedTop, bounds.width, bounds.height}));
     game_->CreateCellButtons();
     platform_->setStatusText(0, app::ScoreCaption);
@@ -91,6 +97,7 @@ bool TForm1::FormCreate()
         return false;
     }
     StartTimer();
+    SetTimer(window_, MonitorWatch, MonitorWatchMs, nullptr);
     return true;
 }
 
@@ -117,6 +124,7 @@ void TForm1::Show()
 void TForm1::FormDestroy()
 {
     KillTimer(window_, Timer1);
+    KillTimer(window_, MonitorWatch);
     app::SaveSettings(*platform_, GameState);
 }
 
@@ -167,6 +175,8 @@ LRESULT TForm1::Message(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_TIMER:
         if (wParam == Timer1)
             Timer1Timer();
+        else if (wParam == MonitorWatch)
+            WatchMonitors();
         return 0;
     case WM_SIZE:
         SendMessageW(StatusBar1, WM_SIZE, 0, 0);
@@ -365,8 +375,16 @@ void TForm1::Timer1Timer()
 // one waits beyond it, so the window is never lost off the screen.
 void TForm1::ScreenChanged()
 {
+    knownMonitors_ = platform_->monitors();
     dock_->MonitorsChanged();
     StartTimer();
+}
+
+// The monitors changed without a word from the window system.
+void TForm1::WatchMonitors()
+{
+    if (platform_->monitors() != knownMonitors_)
+        ScreenChanged();
 }
 
 // The window moved to a monitor of another resolution: fonts and layout follow.

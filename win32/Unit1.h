@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class TForm1 : public play::ScoreGate, private platform::PlatformEvents {
 public:
@@ -61,6 +62,7 @@ private:
     void StartTimer();
     void ConfirmName(const std::string &name);
     void ScreenChanged();
+    void WatchMonitors();
     void DpiChanged(int dpi, const RECT &suggested);
 
     HWND applicationWindow_;
@@ -73,6 +75,8 @@ private:
     board::RandomSource random_;
     std::unique_ptr<play::Game> game_;
     std::unique_ptr<app::EdgeDock> dock_;
+    // The monitors the window was last placed for.
+    std::vector<platform::Monitor> knownMonitors_;
     scores::ScoreTable scoreTable_;
     win32::ScoreDisk scoreDisk_ = win32::ScoreDisk::ForThisProgram();
     TFormAbout FormAbout;
