@@ -73,6 +73,13 @@ int main(int argc, char **argv)
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, Atom(c, "_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL, 32, 12,
                         strut);
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, Atom(c, "_NET_WM_STRUT"), XCB_ATOM_CARDINAL, 32, 4, strut);
+    // Where it asks to stand, or the window manager places it as it likes.
+    enum : uint32_t { USPosition = 1, USSize = 2, PPosition = 4, PSize = 8, PMinSize = 16, PMaxSize = 32 };
+    const uint32_t hints[18] = {USPosition | USSize | PPosition | PSize | PMinSize | PMaxSize,
+                                uint32_t(x), uint32_t(monitorTop), uint32_t(width), uint32_t(monitorHeight),
+                                uint32_t(width), uint32_t(monitorHeight), uint32_t(width), uint32_t(monitorHeight)};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18,
+                        hints);
     const char name[] = "tamblor edge panel";
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, sizeof name - 1, name);
     xcb_map_window(c, window);
