@@ -19,7 +19,6 @@ namespace {
 
 // Absolute motion came with version 3.
 constexpr quint32 AbsoluteMotionVersion = 3;
-constexpr int StepPx = 8;
 
 // kwin handles a client's requests in order: once a round trip's answer is
 // back, those sent before it have taken effect.
@@ -35,20 +34,24 @@ class KwinPointer final : public CompositorPointer {
 public:
     KwinPointer(wl_display *display, org_kde_kwin_fake_input *fakeInput) : display_(display), fakeInput_(fakeInput) {}
 
-    // The pointer goes there as a hand moves a mouse, in short steps:
-    // Xwayland hears nothing when it leaves the X11 windows and keeps it
-    // where it last saw it, which after a jump can be anywhere in the window
-    // it left, also on the screen edge.
+    // The pointer goes there as a hand moves a mouse, in short steps.
     bool moveTo(QPoint screenPosition) override
     {
-        const QPoint from = position_.value_or(screenPosition);
-        const QPoint way = screenPosition - from;
-        const int steps = std::max(1, (std::max(std::abs(way.x()), std::abs(way.y())) + StepPx - 1) / StepPx);
-        for (int step = 1; step <= steps; ++step) {
-            const QPoint at = from + way * step / steps;
+        for (const QPoint at : stepsOfAHand(position_.value_or(screenPosition), screenPosition)) {
             org_kde_kwin_fake_input_pointer_motion_absolute(fakeInput_, wl_fixed_from_int(at.x()),
                                                             wl_fixed_from_int(at.y()));
         }
+        position_ = screenPosition;
+        return roundTrip(display_);
+    }
+
+    bool moveLikeADevice(QPoint screenPosition) override
+    {
+        if (!position_)
+            return false;
+        const QPoint distance = screenPosition - *position_;
+        org_kde_kwin_fake_input_pointer_motion(fakeInput_, wl_fixed_from_int(distance.x()),
+                                               wl_fixed_from_int(distance.y()));
         position_ = screenPosition;
         return roundTrip(display_);
     }

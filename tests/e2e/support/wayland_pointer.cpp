@@ -42,6 +42,12 @@ bool moveWaylandPointer(QPoint screenPosition)
     return pointer && pointer->moveTo(screenPosition);
 }
 
+bool moveWaylandPointerLikeADevice(QPoint screenPosition)
+{
+    CompositorPointer *pointer = sessionPointer();
+    return pointer && pointer->moveLikeADevice(screenPosition);
+}
+
 bool pressWaylandButton(int button, bool pressed)
 {
     CompositorPointer *pointer = sessionPointer();

@@ -14,6 +14,10 @@ bool pointerBelongsToWayland();
 // Puts the pointer at a screen position. False when the compositor refused.
 bool moveWaylandPointer(QPoint screenPosition);
 
+// Moves the pointer there from where the last move left it, in one motion
+// of the device; false when no move placed it before.
+bool moveWaylandPointerLikeADevice(QPoint screenPosition);
+
 // Button 1 is the left, 2 the middle and 3 the right mouse button.
 bool pressWaylandButton(int button, bool pressed);
 

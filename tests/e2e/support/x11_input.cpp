@@ -60,10 +60,18 @@ bool overAnX11Window(QPoint screenPosition)
 }
 
 // The X server learns of the move only when the pointer lands on an X11
-// window; elsewhere the move can only be given time. The compositor tells
-// Xwayland where the pointer is only when it moves, so a window that slides
-// beneath it leaves the X server's idea behind: a move it doesn't confirm is
-// made again, from a pixel away, until it does.
+// window; elsewhere the move can only be given time.
+bool waylandMoveSettled(QPoint screenPosition)
+{
+    if (overAnX11Window(screenPosition))
+        return xServerSeesPointerAt(screenPosition, MoveTimeoutMs);
+    QThread::msleep(UnconfirmedMoveMs);
+    return true;
+}
+
+// The compositor tells Xwayland where the pointer is only when it moves, so a
+// window that slides beneath it leaves the X server's idea behind: a move it
+// doesn't confirm is made again, from a pixel away, until it does.
 bool moveWaylandPointerChecked(QPoint screenPosition)
 {
     const QPoint besides = screenPosition + QPoint(0, screenPosition.y() > 0 ? -1 : 1);
@@ -109,6 +117,8 @@ bool moveMouse(QPoint screenPosition)
 
 bool moveMouseLikeADevice(QPoint screenPosition)
 {
+    if (pointerBelongsToWayland())
+        return moveWaylandPointerLikeADevice(screenPosition) && waylandMoveSettled(screenPosition);
     const QPoint from = xServerPointer();
     return xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("--"),
                     QString::number(screenPosition.x() - from.x()), QString::number(screenPosition.y() - from.y())})

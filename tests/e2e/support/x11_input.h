@@ -19,7 +19,8 @@ bool typeText(const QString &text);
 // (a warp), not as a device moves it.
 bool moveMouse(QPoint screenPosition);
 // Moves the pointer there as a mouse does, from where it stands: the X server
-// reports the device's motion (X11 only).
+// reports the device's motion. Under Wayland the compositor moves it, from
+// where the last move put it.
 bool moveMouseLikeADevice(QPoint screenPosition);
 // Button 1 is the left, 2 the middle and 3 the right mouse button.
 bool mouseDown(int button = 1);
