@@ -57,6 +57,36 @@ bool listsLayout(const QList<QRect> &layout, int primary)
     return listed.size() == shown;
 }
 
+// Under Wayland the compositor shows each X11 window's own pixels as they
+// are: a window of 32-bit pixels that are all fully transparent, or one that
+// asks for no opacity, shows nothing there (the program watches the pointer
+// through such a window at the edge). An X server of its own may draw such a
+// window in any colour.
+bool showsNothing(WindowId window)
+{
+    if (!monitorsPlacedByCompositor())
+        return false;
+    if (withoutOpacity(window))
+        return true;
+    xcb_connection_t *c = xcbDisplay().connection;
+    const auto geometry = testsupport::owned(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+    if (!geometry || geometry->depth != 32)
+        return false;
+    const auto image = testsupport::owned(xcb_get_image_reply(
+        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width, geometry->height, ~0u),
+        nullptr));
+    if (!image || xcb_get_image_data_length(image.get()) != geometry->width * geometry->height * 4)
+        return false;
+    // Alpha is the top byte of each pixel, which comes first or last as the server orders bytes.
+    const int alphaByte = xcb_get_setup(c)->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST ? 0 : 3;
+    const uint8_t *pixels = xcb_get_image_data(image.get());
+    for (int i = 0; i < xcb_get_image_data_length(image.get()); i += 4) {
+        if (pixels[i + alphaByte] != 0)
+            return false;
+    }
+    return true;
+}
+
 bool managerHasScreenSize()
 {
     const QList<int> geometry = rootCardinals(QStringLiteral("_NET_DESKTOP_GEOMETRY"));
@@ -129,6 +159,19 @@ bool setMonitors(const QList<QRect> &layout, int primary)
     return false;
 }
 
+bool monitorsPlacedByCompositor()
+{
+    return qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+}
+
+QList<QRect> geometriesOf(const QList<Monitor> &listed)
+{
+    QList<QRect> geometries;
+    for (const Monitor &monitor : listed)
+        geometries << monitor.geometry;
+    return geometries;
+}
+
 QRect outerMonitor(const QList<Monitor> &listed, DockSide side)
 {
     QRect outer;
@@ -164,7 +207,8 @@ QString programShownOn(WindowId mainWindow, const QList<Monitor> &listed)
     const quint32 mask = xcb_get_setup(display.connection)->resource_id_mask;
     QStringList shown;
     for (const TopLevel &top : viewableTopLevels()) {
-        if ((top.window & ~quint64(mask)) == (mainWindow & ~quint64(mask)) && onAMonitor(top.rect))
+        if ((top.window & ~quint64(mask)) == (mainWindow & ~quint64(mask)) && onAMonitor(top.rect)
+            && !showsNothing(top.window))
             shown << QStringLiteral("window 0x%1 at %2").arg(top.window, 0, 16).arg(geometryText(top.rect));
     }
     return shown.join(QStringLiteral(", "));

@@ -35,6 +35,13 @@ QString monitorsText(const QList<Monitor> &listed);
 // connected output elsewhere (mutter does); false when it never held.
 bool setMonitors(const QList<QRect> &layout, int primary = 0);
 
+// Under a Wayland session the compositor places its monitors itself, and
+// nothing lays them out anew while it runs (xrandr doesn't lay out
+// Xwayland's outputs): setMonitors works on Xorg only.
+bool monitorsPlacedByCompositor();
+// The monitors' geometries, in the order listed.
+QList<QRect> geometriesOf(const QList<Monitor> &listed);
+
 // The monitor whose edge on that side lies farthest out: the outer edge,
 // where the window docks. Null when there is none.
 QRect outerMonitor(const QList<Monitor> &listed, DockSide side);
@@ -45,7 +52,8 @@ std::optional<QRect> workArea();
 
 // Whether any of the program's windows shows on a monitor: its main window
 // mapped, or a window of the same X client viewable (the picture that slides,
-// say) over a monitor. Empty when none does; otherwise what shows, and where.
+// say) over a monitor, unless the Wayland compositor shows it fully
+// transparent. Empty when none does; otherwise what shows, and where.
 QString programShownOn(WindowId mainWindow, const QList<Monitor> &listed);
 
 // A panel along the right edge of the screen, as a desktop's panel stands: a
