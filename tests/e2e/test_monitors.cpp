@@ -4,7 +4,9 @@
 // beyond at the window's height, hides from all of them, and comes back only from that edge,
 // also after monitors were plugged in or out, beside a panel that reserves a
 // strip of the edge, and under a scale. Every position is read from the X
-// server; the pointer is real input.
+// server; the pointer is real input. Under GNOME on Wayland the compositor
+// places the monitors, side by side, and nothing lays them out anew: the
+// cases that need another layout are skipped there.
 #include "tests/e2e/support/e2e.h"
 #include "tests/e2e/support/monitors.h"
 #include "tests/e2e/support/tools.h"
@@ -134,7 +136,12 @@ private:
 void MonitorTest::init()
 {
     qInfo("desktop: %s", qPrintable(qEnvironmentVariable("TAMBLOR_DESKTOP", QStringLiteral("unnamed"))));
-    QVERIFY(setMonitors(SideBySide));
+    if (monitorsPlacedByCompositor()) {
+        QCOMPARE(geometriesOf(monitors()), SideBySide);
+        QVERIFY(monitors().first().primary);
+    } else {
+        QVERIFY(setMonitors(SideBySide));
+    }
     QVERIFY(moveMouse({640, 512}));
 }
 
@@ -221,7 +228,12 @@ void MonitorTest::docksAtTheOuterEdgeAndComesBackFromThere()
     QFETCH(QByteArray, scaleFactor);
     QFETCH(int, dockedOn);
     const DockSide side = leftSide ? DockSide::Left : DockSide::Right;
-    QVERIFY(setMonitors(layout, primary));
+    if (layout != SideBySide || primary != 0) {
+        if (monitorsPlacedByCompositor())
+            QSKIP("the compositor lays its monitors out side by side, the first primary, and nothing lays them out "
+                  "anew");
+        QVERIFY(setMonitors(layout, primary));
+    }
     const Scale scale(dpi, scaleFactor);
     QVERIFY(scale.ok());
     const QRect outer = layout.at(dockedOn);
@@ -326,6 +338,8 @@ void MonitorTest::followsMonitorsPluggedInAndOut()
     QFETCH(int, primaryAfter);
     QFETCH(bool, hidden);
     QFETCH(int, dockedOnAfter);
+    if (monitorsPlacedByCompositor())
+        QSKIP("nothing plugs the compositor's monitors in or out, moves them or makes another primary while it runs");
     QVERIFY(setMonitors(before));
     DockedProgram program;
     const QRect outerBefore = outerMonitor(monitors(), DockSide::Right);
