@@ -18,7 +18,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -154,7 +153,7 @@ TForm1::TForm1()
     // window is hidden at the edge is the last window on the screen, and the
     // player must still be able to bring the game back.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    WatchScreens();
+    platform_.watchMonitors([this] { ScreenChanged(); });
 }
 
 // The dialogs, children of this window, would be deleted by Qt only after the
@@ -361,24 +360,6 @@ void TForm1::www1Click()
 void TForm1::About1Click()
 {
     platform_.showModal(platform::Dialog::About);
-}
-
-void TForm1::WatchScreens()
-{
-    // Queued: Qt has settled which screen the window is on by then. The work
-    // area follows the root window, which may change size without a new mode.
-    const auto watch = [this](QScreen *screen) {
-        connect(screen, &QScreen::geometryChanged, this, &TForm1::ScreenChanged, Qt::QueuedConnection);
-        connect(screen, &QScreen::availableGeometryChanged, this, &TForm1::ScreenChanged, Qt::QueuedConnection);
-    };
-    for (QScreen *screen : QGuiApplication::screens())
-        watch(screen);
-    connect(qGuiApp, &QGuiApplication::screenAdded, this, [this, watch](QScreen *screen) {
-        watch(screen);
-        QMetaObject::invokeMethod(this, &TForm1::ScreenChanged, Qt::QueuedConnection);
-    });
-    connect(qGuiApp, &QGuiApplication::screenRemoved, this, &TForm1::ScreenChanged, Qt::QueuedConnection);
-    connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, &TForm1::ScreenChanged, Qt::QueuedConnection);
 }
 
 void TForm1::ScreenChanged()

@@ -106,9 +106,8 @@ private:
     void MakeDialogsOnDemand();
     void ConfirmName(const QString &name);
     void RunMenuCommand(void (TForm1::*command)());
-    // Monitors may come, go, move, change size or leave room to a panel: the
+    // Monitors came, went, moved, changed size or left room to a panel: the
     // dock edge follows.
-    void WatchScreens();
     void ScreenChanged();
 
     play::GameState GameState;

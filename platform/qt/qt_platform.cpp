@@ -8,6 +8,7 @@
 #include "held_input.h"
 #include "x11/compositor_catch_up.h"
 #include "x11/connection.h"
+#include "x11/desktop_layout_watch.h"
 #include "x11/pointer_move_watch.h"
 #include "x11/reveal_zone.h"
 #include "x11/slide_picture.h"
@@ -462,6 +463,28 @@ std::vector<WaitStep> QtPlatform::placingSteps(const Rect &bounds)
          }},
         {standsWhereWanted, 500, {}},
     };
+}
+
+// Queued: Qt has settled which screen the window is on by then. The work
+// area follows the root window, which may change size without a new mode.
+void QtPlatform::watchMonitors(std::function<void()> changed)
+{
+    const auto tellLater = [window = window_, changed] {
+        QMetaObject::invokeMethod(window, changed, Qt::QueuedConnection);
+    };
+    const auto watch = [window = window_, tellLater](QScreen *screen) {
+        QObject::connect(screen, &QScreen::geometryChanged, window, tellLater);
+        QObject::connect(screen, &QScreen::availableGeometryChanged, window, tellLater);
+    };
+    for (QScreen *screen : QGuiApplication::screens())
+        watch(screen);
+    QObject::connect(qGuiApp, &QGuiApplication::screenAdded, window_, [watch, tellLater](QScreen *screen) {
+        watch(screen);
+        tellLater();
+    });
+    QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, window_, tellLater);
+    QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged, window_, tellLater);
+    desktopLayout_ = std::make_unique<DesktopLayoutWatch>(changed);
 }
 
 void QtPlatform::watchRevealZone(const std::optional<Rect> &zone)

@@ -23,6 +23,7 @@ class QWidget;
 namespace platform {
 
 class CompositorCatchUp;
+class DesktopLayoutWatch;
 class HeldInput;
 class PointerMoveWatch;
 class RevealZoneWatch;
@@ -43,6 +44,10 @@ public:
     void waitUntilFramed();
     // Places the framed window and waits until it stands there.
     void placeFramedWindow(const Rect &bounds);
+    // Runs changed from the event loop whenever monitors come, go, move,
+    // change size or work area, and again once the window manager has taken
+    // a new layout in.
+    void watchMonitors(std::function<void()> changed);
     // The dialog is made by `make` when it is first shown, and kept for the
     // later shows; its parent, given by `make`, owns it.
     void setDialogFactory(Dialog dialog, std::function<QDialog *()> make) { dialogs_[dialog] = {std::move(make)}; }
@@ -130,6 +135,7 @@ private:
     std::optional<Rect> hiddenBounds_;
     std::unique_ptr<RevealZoneWatch> revealZone_;
     std::unique_ptr<PointerMoveWatch> pointerMoves_;
+    std::unique_ptr<DesktopLayoutWatch> desktopLayout_;
     std::unique_ptr<SyncRequestAnswer> syncRequestAnswer_;
     std::unique_ptr<CompositorCatchUp> compositorCatchUp_;
     // The window shown again after a slide, until it stands where the slide ended.
