@@ -190,9 +190,9 @@ void EdgeDock::MonitorsChanged()
     const platform::Rect bounds = platform_.windowBounds();
     const DockPlace place = Place(bounds);
     const bool hidden = state_ == State::Hidden;
-    const platform::Rect placed{hidden ? place.hiddenLeft : place.dockedLeft, place.top, bounds.width, bounds.height};
-    if (!(placed == bounds))
-        platform_.setWindowBounds(placed);
+    // Placed even where it seems to stand already: a window manager may have
+    // kept it within the monitors as they were.
+    platform_.setWindowBounds({hidden ? place.hiddenLeft : place.dockedLeft, place.top, bounds.width, bounds.height});
     if (hidden)
         platform_.watchRevealZone(place.revealZone);
 }

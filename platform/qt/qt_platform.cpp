@@ -228,9 +228,13 @@ void QtPlatform::placeWindow(const Rect &bounds)
     const FrameExtents extents = frame();
     const QPoint client(bounds.left + extents.left, bounds.top + extents.top);
     window_->setGeometry(QRect(client, window_->size()));
-    // Qt places its pixels on whole device pixels of its own reckoning.
+    // Qt places its pixels on whole device pixels of its own reckoning, and
+    // asks nothing where it believes the window stands already, while the
+    // manager may have kept it elsewhere (kwin, told of new monitors later
+    // than the program).
     const Point exact = clientDevicePositionFor(bounds);
-    if (QPoint(exact.x, exact.y) != toDevicePixels(client))
+    const std::optional<Point> shownAt = clientDevicePosition(window_);
+    if (shownAt ? !(*shownAt == exact) : QPoint(exact.x, exact.y) != toDevicePixels(client))
         requestClientDevicePosition(window_, exact);
     flushWindowSystem();
 }
