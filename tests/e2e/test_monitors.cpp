@@ -137,8 +137,9 @@ void MonitorTest::init()
 {
     qInfo("desktop: %s", qPrintable(qEnvironmentVariable("TAMBLOR_DESKTOP", QStringLiteral("unnamed"))));
     if (monitorsPlacedByCompositor()) {
+        // Xwayland names its primary output a little after the session is up.
+        QTRY_VERIFY_WITH_TIMEOUT(!monitors().isEmpty() && monitors().first().primary, WaitMs);
         QCOMPARE(geometriesOf(monitors()), SideBySide);
-        QVERIFY(monitors().first().primary);
     } else {
         QVERIFY(setMonitors(SideBySide));
     }
