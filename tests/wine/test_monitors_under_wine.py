@@ -17,7 +17,7 @@ import subprocess
 import sys
 import time
 
-from wine_session import Screen, Timeout, WineSession, click, key, move_pointer, wait_for
+from wine_session import Screen, Timeout, WineSession, click, key, move_pointer, press_until, wait_for
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SET_MONITORS = os.path.join(HERE, "..", "..", "scripts", "set-monitors")
@@ -168,21 +168,6 @@ class Run:
     def end(self):
         press_until(["alt+g", "x"], lambda: self.process.poll() is not None, "the program to end", self.caption)
         check(self.process.wait(timeout=180) == 0, "Exit ends the program")
-
-
-def press_until(keys, condition, what, caption, timeout=180.0):
-    """Presses the keys until the condition holds, clicking the window's caption
-    first: a key pressed while Wine is still settling which window is active
-    may go nowhere."""
-    deadline = time.monotonic() + timeout
-    while True:
-        click(*caption)
-        key(*keys)
-        try:
-            return wait_for(condition, what, timeout=15)
-        except Timeout:
-            if time.monotonic() > deadline:
-                raise
 
 
 def set_monitors(probe, *layout):

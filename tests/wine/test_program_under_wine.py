@@ -4,10 +4,9 @@
 import os
 import shutil
 import sys
-import time
 
-from wine_session import (SCREEN_HEIGHT, SCREEN_WIDTH, Screen, Timeout, WineSession, click, key, move_pointer,
-                          wait_for)
+from wine_session import (SCREEN_HEIGHT, SCREEN_WIDTH, Screen, WineSession, click, key, move_pointer,
+                          press_until, wait_for)
 
 PALETTE = [(0xFF, 0xCB, 0xFF), (0xF4, 0xFB, 0x0A), (0xCC, 0x33, 0x1F), (0xFF, 0xFF, 0xFF), (0x00, 0x9F, 0x3D),
            (0x00, 0xCC, 0xEE), (0x00, 0x00, 0xDF), (0x00, 0x00, 0x00), (0xAA, 0x01, 0xAA)]
@@ -78,22 +77,6 @@ def find_move(board):
 
 def cell_centre(origin, cell):
     return origin[0] + cell[1] * PITCH + CELL // 2, origin[1] + cell[0] * PITCH + CELL // 2
-
-
-def press_until(keys, condition, what, caption=None, timeout=180.0):
-    """Presses the keys until the condition holds, clicking the window's caption
-    first when given: a key pressed while Wine is still settling which window
-    is active may go nowhere."""
-    deadline = time.monotonic() + timeout
-    while True:
-        if caption:
-            click(*caption)
-        key(*keys)
-        try:
-            return wait_for(condition, what, timeout=15)
-        except Timeout:
-            if time.monotonic() > deadline:
-                raise
 
 
 def check(condition, message):

@@ -143,3 +143,19 @@ def click(x, y):
 
 def move_pointer(x, y):
     subprocess.run(["xdotool", "mousemove", str(x), str(y)], check=True)
+
+
+def press_until(keys, condition, what, caption=None, timeout=180.0):
+    """Presses the keys until the condition holds, clicking the window's caption
+    first when given: a key pressed while Wine is still settling which window
+    is active may go nowhere."""
+    deadline = time.monotonic() + timeout
+    while True:
+        if caption:
+            click(*caption)
+        key(*keys)
+        try:
+            return wait_for(condition, what, timeout=15)
+        except Timeout:
+            if time.monotonic() > deadline:
+                raise
