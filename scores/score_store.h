@@ -4,6 +4,7 @@
 
 #include "scores/score_file_io.h"
 #include "scores/score_location.h"
+#include "scores/score_storage.h"
 
 #include <QString>
 
@@ -18,7 +19,7 @@ PlayerTable InspectPlayerTable(const QString &path);
 // Whether a save can replace this file: the file and its folder are writable.
 bool CanReplaceFile(const QString &path);
 
-class ScoreStore {
+class ScoreStore : public ScoreStorage {
 public:
     ScoreStore(QString installedPath, QString playerPath, bool installedWritable);
     // The installed table beside the program and the player's in their data folder.
@@ -27,11 +28,11 @@ public:
     // Fills the table from the file the rules pick. False, with the table
     // untouched, when the installed table can't be read: without it the game
     // is not installed whole, even where the player has a table of their own.
-    bool Load(ScoreTable &table);
+    bool Load(ScoreTable &table) override;
 
     // Writes the table where the rules say, creating the player's data folder
     // when needed; the old file is replaced only by a complete new one.
-    SaveResult Save(const ScoreTable &table) const;
+    SaveResult Save(const ScoreTable &table) const override;
 
 private:
     QString pathOf(ScoreFile file) const;

@@ -5,12 +5,13 @@
 
 #include "scores/score_file.h"
 #include "scores/score_location.h"
+#include "scores/score_storage.h"
 
 #include <string>
 
 namespace win32 {
 
-class ScoreDisk {
+class ScoreDisk : public scores::ScoreStorage {
 public:
     ScoreDisk(std::wstring installedPath, std::wstring playerPath);
     // scores.dat beside the program and in the player's data folder.
@@ -18,10 +19,10 @@ public:
 
     // Fills the table from the file the location rules pick. False, with the
     // table untouched, when the installed table can't be read.
-    bool Load(scores::ScoreTable &table);
+    bool Load(scores::ScoreTable &table) override;
     // Writes a new file beside the old one and puts it in the old one's place
     // only when it is complete.
-    scores::SaveResult Save(const scores::ScoreTable &table) const;
+    scores::SaveResult Save(const scores::ScoreTable &table) const override;
 
 private:
     const std::wstring &pathOf(scores::ScoreFile file) const;
