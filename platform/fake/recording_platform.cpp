@@ -2,6 +2,7 @@
 #include "recording_platform.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace platform {
 
@@ -143,7 +144,15 @@ void RecordingPlatform::watchRevealZone(const std::optional<Rect> &zone)
 bool RecordingPlatform::watchNextPointerMove()
 {
     record("watch-pointer-move");
+    pointerMoveWatched_ = tellsPointerMoves;
     return tellsPointerMoves;
+}
+
+void RecordingPlatform::movePointer(Point to)
+{
+    cursor = to;
+    if (std::exchange(pointerMoveWatched_, false))
+        tell(&PlatformEvents::pointerMoved);
 }
 
 void RecordingPlatform::bringToForeground()

@@ -44,6 +44,9 @@ public:
     std::optional<Rect> revealZone;
     // Whether watchNextPointerMove() is granted.
     bool tellsPointerMoves = false;
+    // The pointer moves there; a program granted a watch on its next move
+    // is told, once.
+    void movePointer(Point to);
 
     std::vector<std::string> callsStartingWith(const std::string &prefix) const;
     int sleptMilliseconds() const;
@@ -89,6 +92,7 @@ private:
     void record(std::string line) { calls.push_back(std::move(line)); }
     int nextButton_ = 0;
     bool handOverPending_ = false;
+    bool pointerMoveWatched_ = false;
 };
 
 } // namespace platform
