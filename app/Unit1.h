@@ -2,14 +2,11 @@
 #pragma once
 
 #include "app/default_item_menu_bar.h"
-#include "app/edge_dock.h"
 #include "app/main_menu.h"
-#include "board/random_source.h"
+#include "main_window/logic.h"
+#include "main_window/view.h"
 #include "platform/qt/qt_platform.h"
-#include "play/game.h"
-#include "play/game_state.h"
 #include "scores/score_store.h"
-#include "scores/score_table.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -18,7 +15,9 @@ class QFrame;
 class QLabel;
 class QStatusBar;
 
-class TForm1 : public QMainWindow, public play::ScoreGate, private platform::PlatformEvents {
+// The Qt front end of main_window::Logic: it builds the widgets, turns their
+// events into the logic's calls and shows what the logic asks of its view.
+class TForm1 : public QMainWindow, private main_window::View {
     Q_OBJECT
 
 public:
@@ -34,32 +33,28 @@ public:
     // Puts the shown window at its edge once its window manager has framed it.
     void DockAtEdge();
 
-    scores::ScoreTable &ScoreTable() { return scoreTable_; }
-    play::Game &game() { return game_; }
-    play::GameState &gameState() { return GameState; }
+    main_window::Logic &logic() { return logic_; }
+    scores::ScoreTable &ScoreTable() { return logic_.scoreTable(); }
+    play::Game &game() { return logic_.game(); }
+    play::GameState &gameState() { return logic_.gameState(); }
     platform::QtPlatform &platformLayer() { return platform_; }
     const app::MainMenu &menu() const { return menu_; }
 
-    int TenthScore() const override;
-    void SetPendingScore(int score) override;
-
     // Menu commands.
-    void new1Click();
-    void TableofScores1Click();
+    void new1Click() { logic_.new1Click(); }
+    void TableofScores1Click() { logic_.TableofScores1Click(); }
     void exit1Click();
-    void Hide1Click();
-    void small1Click();
-    void medium1Click();
-    void large1Click();
+    void Hide1Click() { logic_.Hide1Click(); }
+    void small1Click() { logic_.small1Click(); }
+    void medium1Click() { logic_.medium1Click(); }
+    void large1Click() { logic_.large1Click(); }
     // Speed > "x1" to "x5", the five speed commands in one: speed 1 to 5.
-    void SpeedClick(int speed);
-    void RightSide1Click();
+    void SpeedClick(int speed) { logic_.SpeedClick(speed); }
+    void RightSide1Click() { logic_.RightSide1Click(); }
     void Contents1Click();
     void www1Click();
-    void About1Click();
-    void Timer1Timer();
-
-    void ApplyCellSize(int size);
+    void About1Click() { logic_.About1Click(); }
+    void Timer1Timer() { logic_.Timer1Timer(); }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override; // FormKeyDown
@@ -69,13 +64,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // What the window system tells the program.
-    void cellPressed() override;
-    void cellReleased() override;
-    void cellEscapePressed() override;
-    void revealZoneTouched() override;
-    void pointerMoved() override;
-    void windowHandedOver() override;
+    // What the logic shows through the form.
+    void CheckItem(main_window::Item item, bool checked) override;
+    void SetHideCaption(const std::string &caption) override;
+    void StartTimer(int milliseconds) override;
+    void StopTimer() override;
 
     // The Qt layer, keeping the score panel's spoken name beside its text
     // ("Score: 30" where the panel shows only "30"), and opening no box or
@@ -94,36 +87,19 @@ private:
         bool ending_ = false;
     };
 
-    struct SizeChoice {
-        int cellSize;
-        const char *hideCaption;
-        int sizeCode;
-    };
-    void SizeClick(const SizeChoice &choice, QAction *item);
-    void LoadSettings();
     // Each dialog is made the first time it is opened, as a child of this
     // window, and kept for the later openings.
     void MakeDialogsOnDemand();
-    void ConfirmName(const QString &name);
     void RunMenuCommand(void (TForm1::*command)());
-    // Monitors came, went, moved, changed size or left room to a panel: the
-    // dock edge follows.
-    void ScreenChanged();
 
-    play::GameState GameState;
-    board::RandomSource random_;
     QWidget *boardArea_;
     QFrame *Panel1;
     QStatusBar *StatusBar1;
     std::array<QLabel *, 2> statusPanels_;
     app::DefaultItemMenuBar *MainMenu1;
     Form1Platform platform_;
-    play::Game game_;
-    app::EdgeDock dock_;
     app::MainMenu menu_;
     QTimer Timer1;
-    scores::ScoreTable scoreTable_;
     scores::ScoreStore scoreStore_ = scores::ScoreStore::ForThisProgram();
-    QString PlayerName;
-    int PendingScore = 0;
+    main_window::Logic logic_;
 };

@@ -87,4 +87,28 @@ MainMenu MainMenu::build(DefaultItemMenuBar *bar, const QString &webCaption)
     return m;
 }
 
+QAction *MainMenu::item(main_window::Item item) const
+{
+    using main_window::Item;
+    switch (item) {
+    case Item::small1:
+        return small1;
+    case Item::medium1:
+        return medium1;
+    case Item::large1:
+        return large1;
+    case Item::x11:
+    case Item::x21:
+    case Item::x31:
+    case Item::x41:
+    case Item::x51:
+        return speeds[std::size_t(int(item) - int(Item::x11))];
+    case Item::RightSide1:
+        return RightSide1;
+    case Item::LeftSide1:
+        return LeftSide1;
+    }
+    return nullptr;
+}
+
 } // namespace app

@@ -1,6 +1,8 @@
 // The main window's menu bar: its items, captions, shortcuts and check marks.
 #pragma once
 
+#include "main_window/view.h"
+
 #include <QObject>
 
 #include <array>
@@ -28,6 +30,9 @@ struct MainMenu {
     QAction *www1 = nullptr;
     QAction *Otherourproducts1 = nullptr;
     QAction *About1 = nullptr;
+
+    // The item the shared main window names.
+    QAction *item(main_window::Item item) const;
 
     // Fills the menu bar; every action is named as its item and owned by the bar.
     static MainMenu build(DefaultItemMenuBar *bar, const QString &webCaption);

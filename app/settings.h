@@ -19,8 +19,8 @@ struct StoredSettings {
 // Reads "Speed", "Orient" and "Size". Only a value of exactly one character is
 // used, and only when that character is a decimal digit; anything else counts
 // as not a number and is ignored. Orient "0" means the right side, any other
-// digit the left side. The caller applies them through its own commands in the
-// order speed, side, size.
+// digit the left side. The main window (main_window::Logic) applies them
+// through its commands in the order speed, side, size.
 StoredSettings ReadStoredSettings(const platform::Platform &platform);
 
 // Writes "Orient", "Size" and "Speed", in that order, as decimal strings.

@@ -2,10 +2,8 @@
 #include "win32/Unit1.h"
 
 #include "about/maker.h"
-#include "app/main_form_layout.h"
-#include "app/settings.h"
+#include "main_window/main_form_layout.h"
 #include "play/cell_geometry.h"
-#include "scores/score_file.h"
 #include "win32/main_menu.h"
 #include "win32/program_folder.h"
 #include "win32/text.h"
@@ -57,25 +55,24 @@ TForm1::TForm1(HWND applicationWindow) : applicationWindow_(applicationWindow)
     scale_.setDpi(DpiOf(nullptr));
     const std::wstring webCaption = L"&" + win32::Wide(about::MakerDomain);
     MainMenu1 = win32::BuildMainMenu(webCaption.c_str());
-    window_ = CreateWindowExW(0, Form1Class, win32::Wide(play::Title).c_str(), Form1Style, 0, app::DockedTop, 100, 100,
-                              applicationWindow_, MainMenu1, GetModuleHandleW(nullptr), this);
+    window_ = CreateWindowExW(0, Form1Class, win32::Wide(play::Title).c_str(), Form1Style, 0, main_window::DockedTop,
+                              100, 100, applicationWindow_, MainMenu1, GetModuleHandleW(nullptr), this);
     scale_.setDpi(DpiOf(window_));
 
     StatusBar1 = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window_, nullptr,
                                  GetModuleHandleW(nullptr), nullptr);
     SendMessageW(StatusBar1, WM_SETFONT, reinterpret_cast<WPARAM>(win32::FormFont(scale_, 13, true)), FALSE);
     platform_ = std::make_unique<win32::Win32Platform>(window_, StatusBar1, scale_);
-    game_ = std::make_unique<play::Game>(GameState, *platform_, *this, random_);
-    dock_ = std::make_unique<app::EdgeDock>(GameState, *platform_);
-    platform_->setEventReceiver(this);
+    main_window::View &view = *this;
+    logic_ = std::make_unique<main_window::Logic>(*platform_, view, scoreDisk_);
     LayOutStatusBar();
 }
 
 void TForm1::LayOutStatusBar()
 {
-    SendMessageW(StatusBar1, SB_SETMINHEIGHT, WPARAM(scale_.toDevice(app::StatusBarHeight)), 0);
+    SendMessageW(StatusBar1, SB_SETMINHEIGHT, WPARAM(scale_.toDevice(main_window::StatusBarHeight)), 0);
     SendMessageW(StatusBar1, WM_SIZE, 0, 0);
-    const int parts[] = {scale_.toDevice(app::ScorePanelWidth), -1};
+    const int parts[] = {scale_.toDevice(main_window::ScorePanelWidth), -1};
     SendMessageW(StatusBar1, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(parts));
     RECT bar{};
     GetWindowRect(StatusBar1, &bar);
@@ -84,19 +81,9 @@ void TForm1::LayOutStatusBar()
 
 bool TForm1::FormCreate()
 {
-    platform_->setBoardAreaSize(play::BoardAreaWidth(GameState.cellSize), play::BoardAreaHeight(GameState.cellSize));
-    LoadSettings();
-    const platform::Rect bounds = platform_->windowBounds();
     knownMonitors_ = platform_->monitors();
-    platform_->setWindowBounds(dock_->DockedBounds({bounds.left, app::DockedTop, bounds.width, bounds.height}));
-    game_->CreateCellButtons();
-    platform_->setStatusText(0, app::ScoreCaption);
-    platform_->setStatusText(play::ScorePanel, play::StartPrompt);
-    if (!scoreDisk_.Load(scoreTable_)) {
-        platform_->messageBox({app::ScoreFileMissingTitle, app::ScoreFileMissing, platform::BoxIcon::Warning, false});
+    if (!logic_->FormCreate())
         return false;
-    }
-    StartTimer();
     SetTimer(window_, MonitorWatch, MonitorWatchMs, nullptr);
     return true;
 }
@@ -106,11 +93,12 @@ void TForm1::CreateDialogs()
     FormAbout.Create(window_, scale_);
     FormAbout.webAddressClicked = [this] { platform_->openUrl(std::string("https://") + about::MakerDomain); };
     FormAbout.mailAddressClicked = [this] { platform_->openUrl(std::string("mailto:") + about::MakerMailbox); };
-    FormTable.Create(window_, scale_);
+    FormTable = std::make_unique<TFormTable>(logic_->scoreTable());
+    FormTable->Create(window_, scale_);
     FormName.Create(window_, scale_);
-    FormName.nameConfirmed = [this](const std::string &name) { ConfirmName(name); };
+    FormName.nameConfirmed = [this](const std::string &name) { logic_->ConfirmName(name); };
     platform_->setDialog(platform::Dialog::About, [this] { FormAbout.ShowModal(); });
-    platform_->setDialog(platform::Dialog::Table, [this] { FormTable.ShowModal(); });
+    platform_->setDialog(platform::Dialog::Table, [this] { FormTable->ShowModal(); });
     platform_->setDialog(platform::Dialog::Name, [this] { FormName.ShowModal(); });
 }
 
@@ -123,29 +111,8 @@ void TForm1::Show()
 
 void TForm1::FormDestroy()
 {
-    KillTimer(window_, Timer1);
     KillTimer(window_, MonitorWatch);
-    app::SaveSettings(*platform_, GameState);
-}
-
-int TForm1::TenthScore() const
-{
-    return scoreTable_.scoreAt(scores::TableSize - 1);
-}
-
-void TForm1::SetPendingScore(int score)
-{
-    PendingScore = score;
-}
-
-void TForm1::ConfirmName(const std::string &name)
-{
-    PlayerName = name;
-    scoreTable_.InsertScore(PlayerName, PendingScore);
-    const scores::SaveResult saved = scoreDisk_.Save(scoreTable_);
-    if (!saved.ok)
-        platform_->messageBox({scores::SaveWarningCaption, scores::SaveWarningText(saved), platform::BoxIcon::Warning,
-                               true});
+    logic_->FormDestroy();
 }
 
 LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -156,8 +123,8 @@ LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LP
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
     }
     auto *form = reinterpret_cast<TForm1 *>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return form && form->platform_ ? form->Message(message, wParam, lParam)
-                                   : DefWindowProcW(window, message, wParam, lParam);
+    return form && form->logic_ ? form->Message(message, wParam, lParam)
+                                : DefWindowProcW(window, message, wParam, lParam);
 }
 
 LRESULT TForm1::Message(UINT message, WPARAM wParam, LPARAM lParam)
@@ -170,11 +137,11 @@ LRESULT TForm1::Message(UINT message, WPARAM wParam, LPARAM lParam)
         return platform_->drawCell(*reinterpret_cast<const DRAWITEMSTRUCT *>(lParam));
     case WM_KEYDOWN: // FormKeyDown
         if (wParam == VK_ESCAPE)
-            Hide1Click();
+            logic_->Hide1Click();
         return 0;
     case WM_TIMER:
         if (wParam == Timer1)
-            Timer1Timer();
+            logic_->Timer1Timer();
         else if (wParam == MonitorWatch)
             WatchMonitors();
         return 0;
@@ -187,7 +154,7 @@ LRESULT TForm1::Message(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_SHOWWINDOW: // FormShow
         if (wParam)
-            game_->FormShow();
+            logic_->FormShow();
         break;
     case WM_DISPLAYCHANGE:
         ScreenChanged();
@@ -213,8 +180,8 @@ void TForm1::PaintPanel1()
 {
     PAINTSTRUCT paint{};
     HDC context = BeginPaint(window_, &paint);
-    RECT area{0, 0, scale_.toDevice(play::BoardAreaWidth(GameState.cellSize)),
-              scale_.toDevice(play::BoardAreaHeight(GameState.cellSize))};
+    const int cellSize = logic_->gameState().cellSize;
+    RECT area{0, 0, scale_.toDevice(play::BoardAreaWidth(cellSize)), scale_.toDevice(play::BoardAreaHeight(cellSize))};
     DrawEdge(context, &area, BDR_SUNKENOUTER, BF_RECT);
     EndPaint(window_, &paint);
 }
@@ -227,36 +194,36 @@ void TForm1::Command(int id)
     RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     switch (id) {
     case Hide1:
-        Hide1Click();
+        logic_->Hide1Click();
         break;
     case new1:
-        game_->new1Click();
+        logic_->new1Click();
         break;
     case TableofScores1:
-        platform_->showModal(platform::Dialog::Table);
+        logic_->TableofScores1Click();
         break;
     case exit1:
         DestroyWindow(window_);
         break;
     case small1:
-        SizeClick(20, L"Hi&de", 1, small1);
+        logic_->small1Click();
         break;
     case medium1:
-        SizeClick(30, L"Hi&de(Esc)", 2, medium1);
+        logic_->medium1Click();
         break;
     case large1:
-        SizeClick(40, L"Hi&de(Esc)", 3, large1);
+        logic_->large1Click();
         break;
     case x11:
     case x21:
     case x31:
     case x41:
     case x51:
-        SpeedClick(id - x11 + 1);
+        logic_->SpeedClick(id - x11 + 1);
         break;
     case RightSide1:
     case LeftSide1:
-        RightSide1Click();
+        logic_->RightSide1Click();
         break;
     case Contents1:
     case Otherourproducts1:
@@ -266,109 +233,39 @@ void TForm1::Command(int id)
         platform_->openUrl(std::string("https://") + about::MakerDomain);
         break;
     case About1:
-        platform_->showModal(platform::Dialog::About);
+        logic_->About1Click();
         break;
     default:
         break;
     }
 }
 
-void TForm1::cellPressed()
+void TForm1::CheckItem(main_window::Item item, bool checked)
 {
-    game_->OnCellMouseDown();
+    const UINT command = UINT(win32::CommandOf(item));
+    // The side items are radio items: checking one shows its bullet and
+    // clears the other.
+    if (checked && (item == main_window::Item::RightSide1 || item == main_window::Item::LeftSide1))
+        CheckMenuRadioItem(MainMenu1, win32::RightSide1, win32::LeftSide1, command, MF_BYCOMMAND);
+    else
+        CheckMenuItem(MainMenu1, command, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
-void TForm1::cellReleased()
+void TForm1::SetHideCaption(const std::string &caption)
 {
-    game_->OnCellMouseUp();
-}
-
-// OnCellKeyDown: Esc hides the window also while a cell holds the focus.
-void TForm1::cellEscapePressed()
-{
-    Hide1Click();
-}
-
-void TForm1::windowHandedOver()
-{
-    dock_->WindowHandedOver();
-}
-
-void TForm1::Hide1Click()
-{
-    dock_->SlideOut();
-    StartTimer();
-}
-
-void TForm1::SizeClick(int cellSize, const wchar_t *hideCaption, int sizeCode, int item)
-{
-    ApplyCellSize(cellSize);
-    CheckMenuItem(MainMenu1, UINT(item), MF_BYCOMMAND | MF_CHECKED);
-    ModifyMenuW(MainMenu1, win32::Hide1, MF_BYCOMMAND | MF_STRING, win32::Hide1, hideCaption);
+    ModifyMenuW(MainMenu1, win32::Hide1, MF_BYCOMMAND | MF_STRING, win32::Hide1, win32::Wide(caption).c_str());
     SetMenuDefaultItem(MainMenu1, win32::Hide1, FALSE);
     DrawMenuBar(window_);
-    GameState.sizeCode = sizeCode;
 }
 
-void TForm1::SpeedClick(int speed)
+void TForm1::StartTimer(int milliseconds)
 {
-    GameState.speed = speed;
-    for (int i = 1; i <= 5; ++i)
-        CheckMenuItem(MainMenu1, UINT(win32::x11 + i - 1), MF_BYCOMMAND | (i == speed ? MF_CHECKED : MF_UNCHECKED));
+    SetTimer(window_, Timer1, UINT(milliseconds), nullptr);
 }
 
-// Both side items flip the side; the window stays where it is until it is
-// next hidden and revealed or resized.
-void TForm1::RightSide1Click()
+void TForm1::StopTimer()
 {
-    GameState.leftSide = !GameState.leftSide;
-    const int checked = GameState.leftSide ? win32::LeftSide1 : win32::RightSide1;
-    CheckMenuRadioItem(MainMenu1, win32::RightSide1, win32::LeftSide1, UINT(checked), MF_BYCOMMAND);
-}
-
-void TForm1::ApplyCellSize(int size)
-{
-    for (int item : {win32::small1, win32::medium1, win32::large1})
-        CheckMenuItem(MainMenu1, UINT(item), MF_BYCOMMAND | MF_UNCHECKED);
-    GameState.cellSize = size;
-    platform_->setBoardAreaSize(play::BoardAreaWidth(size), play::BoardAreaHeight(size));
-    const platform::Rect bounds = platform_->windowBounds();
-    platform_->setWindowBounds(dock_->DockedBounds(bounds));
-    platform_->repaintWindow();
-    game_->LayOutCells();
-}
-
-void TForm1::LoadSettings()
-{
-    const app::StoredSettings stored = app::ReadStoredSettings(*platform_);
-    if (stored.speed)
-        SpeedClick(*stored.speed);
-    if (stored.leftSide) {
-        GameState.leftSide = !*stored.leftSide;
-        RightSide1Click();
-    }
-    if (stored.sizeCode == 1)
-        SizeClick(20, L"Hi&de", 1, win32::small1);
-    else if (stored.sizeCode == 2)
-        SizeClick(30, L"Hi&de(Esc)", 2, win32::medium1);
-    else if (stored.sizeCode == 3)
-        SizeClick(40, L"Hi&de(Esc)", 3, win32::large1);
-}
-
-void TForm1::StartTimer()
-{
-    SetTimer(window_, Timer1, app::TimerInterval, nullptr);
-}
-
-// Each cell button paints its own square, so a tick's redraw changes nothing
-// on the screen; what a tick can do is bring the hidden window back, and the
-// dock tells when that needs ticks at all.
-void TForm1::Timer1Timer()
-{
-    dock_->RevealCheck();
-    game_->RedrawBoard();
-    if (dock_->PaceOfTicks() == app::EdgeDock::TickPace::Stopped)
-        KillTimer(window_, Timer1);
+    KillTimer(window_, Timer1);
 }
 
 // The monitors changed: a shown window docks at its new edge, and a hidden
@@ -376,8 +273,7 @@ void TForm1::Timer1Timer()
 void TForm1::ScreenChanged()
 {
     knownMonitors_ = platform_->monitors();
-    dock_->MonitorsChanged();
-    StartTimer();
+    logic_->MonitorsChanged();
 }
 
 // The monitors changed without a word from the window system.
@@ -395,5 +291,5 @@ void TForm1::DpiChanged(int dpi, const RECT &suggested)
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageW(StatusBar1, WM_SETFONT, reinterpret_cast<WPARAM>(win32::FormFont(scale_, 13, true)), FALSE);
     LayOutStatusBar();
-    ApplyCellSize(GameState.cellSize);
+    logic_->ApplyCellSize(logic_->gameState().cellSize);
 }

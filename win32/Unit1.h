@@ -1,11 +1,8 @@
 // TForm1, the main window: the board, its menu and status bar, docking, settings.
 #pragma once
 
-#include "app/edge_dock.h"
-#include "board/random_source.h"
-#include "play/game.h"
-#include "play/game_state.h"
-#include "scores/score_table.h"
+#include "main_window/logic.h"
+#include "main_window/view.h"
 #include "win32/Unit2.h"
 #include "win32/Unit3.h"
 #include "win32/Unit4.h"
@@ -18,7 +15,10 @@
 #include <string>
 #include <vector>
 
-class TForm1 : public play::ScoreGate, private platform::PlatformEvents {
+// The Win32 front end of main_window::Logic: it makes the windows, turns
+// their messages into the logic's calls and shows what the logic asks of its
+// view.
+class TForm1 : private main_window::View {
 public:
     // Owned by the application's hidden tool window, so that it has no
     // taskbar button.
@@ -33,17 +33,12 @@ public:
     void Show();
     HWND window() const { return window_; }
 
-    int TenthScore() const override;
-    void SetPendingScore(int score) override;
-
 private:
-    // What the window system tells the program.
-    void cellPressed() override;
-    void cellReleased() override;
-    void cellEscapePressed() override;
-    void revealZoneTouched() override {}
-    void pointerMoved() override {}
-    void windowHandedOver() override;
+    // What the logic shows through the form.
+    void CheckItem(main_window::Item item, bool checked) override;
+    void SetHideCaption(const std::string &caption) override;
+    void StartTimer(int milliseconds) override;
+    void StopTimer() override;
 
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam);
@@ -52,15 +47,6 @@ private:
     void LayOutStatusBar();
     void PaintPanel1();
 
-    void Hide1Click();
-    void SizeClick(int cellSize, const wchar_t *hideCaption, int sizeCode, int item);
-    void SpeedClick(int speed);
-    void RightSide1Click();
-    void ApplyCellSize(int size);
-    void LoadSettings();
-    void Timer1Timer();
-    void StartTimer();
-    void ConfirmName(const std::string &name);
     void ScreenChanged();
     void WatchMonitors();
     void DpiChanged(int dpi, const RECT &suggested);
@@ -71,17 +57,11 @@ private:
     HMENU MainMenu1 = nullptr;
     win32::DpiScale scale_;
     std::unique_ptr<win32::Win32Platform> platform_;
-    play::GameState GameState;
-    board::RandomSource random_;
-    std::unique_ptr<play::Game> game_;
-    std::unique_ptr<app::EdgeDock> dock_;
+    win32::ScoreDisk scoreDisk_ = win32::ScoreDisk::ForThisProgram();
+    std::unique_ptr<main_window::Logic> logic_;
     // The monitors the window was last placed for.
     std::vector<platform::Monitor> knownMonitors_;
-    scores::ScoreTable scoreTable_;
-    win32::ScoreDisk scoreDisk_ = win32::ScoreDisk::ForThisProgram();
     TFormAbout FormAbout;
-    TFormTable FormTable{scoreTable_};
+    std::unique_ptr<TFormTable> FormTable;
     TFormName FormName;
-    std::string PlayerName;
-    int PendingScore = 0;
 };

@@ -1,6 +1,8 @@
 // The main window's menu bar: Hide on the bar itself, then Game, Options and Help.
 #pragma once
 
+#include "main_window/view.h"
+
 #include <windows.h>
 
 namespace win32 {
@@ -25,6 +27,14 @@ enum MenuCommand : int {
     Otherourproducts1,
     About1,
 };
+
+// The Options items run from small1 to LeftSide1 in the order the shared
+// main window names them.
+constexpr int CommandOf(main_window::Item item)
+{
+    return small1 + int(item);
+}
+static_assert(CommandOf(main_window::Item::x11) == x11 && CommandOf(main_window::Item::LeftSide1) == LeftSide1);
 
 // The bar with medium, x3 and the right side checked, and Hide as its
 // default item, which the bar shows in bold.

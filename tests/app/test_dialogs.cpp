@@ -116,7 +116,7 @@ void DialogsTest::theTableShowsEachNameEnteredSinceItsLastOpening()
     } games[] = {{"First", 450, ""}, {"Second", 500, "First"}};
     TFormName *nameForm = nullptr;
     for (const auto &game : games) {
-        form_->SetPendingScore(game.score);
+        form_->logic().SetPendingScore(game.score);
         QString offered;
         TFormName *answered = answerDialog<TFormName>(
             [this] { form_->platformLayer().showModal(platform::Dialog::Name); },

@@ -183,7 +183,7 @@ void ErrorDisplayTest::aNameBeingEnteredWhenAnErrorComesIsStillSaved()
         }
     });
     player.start(20);
-    form->SetPendingScore(450);
+    form->logic().SetPendingScore(450);
     form->platformLayer().showModal(platform::Dialog::Name);
     player.stop();
 
