@@ -364,19 +364,19 @@ void TestMainWindowLogic::timerPace_data()
     QTest::addColumn<QString>("script");
     QTest::addColumn<QStringList>("timer");
 
-    // t: a tick; h: Hide; m: the pointer moves away from the edge; e: it moves
-    // onto the edge column at the window's height.
+    // The steps: t a tick; h Hide; m the pointer moves away from the edge; e
+    // it moves onto the edge column at the window's height. Beside each step,
+    // what it did to the timer: "" nothing, a new interval, or "stopped".
     QTest::newRow("the window system tells of moves")
-        << true << "thttttmtet" << QStringList{"timer 300", "timer stopped", "timer 300", "timer 2400", "timer 300",
-                                              "timer stopped"};
-    QTest::newRow("it can't tell of moves") << false << "thttttmtet"
-                                            << QStringList{"timer 300", "timer stopped", "timer 300", "timer stopped"};
+        << true << "thttttmtet" << QStringList{"stopped", "300", "", "", "2400", "", "300", "", "", "stopped"};
+    QTest::newRow("it can't tell of moves")
+        << false << "thttttmtet" << QStringList{"stopped", "300", "", "", "", "", "", "", "", "stopped"};
 }
 
 // Ticks run at 300 ms from the start, stop once a tick finds the window shown,
 // run again from a hide, slow to 2400 ms while the hidden window waits for a
 // pointer at rest that the window system watches, and come back to full pace
-// when it moves. The timer is started anew only when its pace changes.
+// as soon as it moves. The timer is started anew only when its pace changes.
 void TestMainWindowLogic::timerPace()
 {
     QFETCH(bool, movesTold);
@@ -387,8 +387,11 @@ void TestMainWindowLogic::timerPace()
     window.fake.tellsPointerMoves = movesTold;
     window.fake.cursor = platform::Point{100, 100};
     QVERIFY(window.logic.FormCreate());
+    QCOMPARE(window.view.calls, QStringList{"timer 300"});
+    QStringList steps;
     int away = 100;
     for (const QChar step : script) {
+        window.clearCalls();
         if (step == u't')
             window.logic.Timer1Timer();
         else if (step == u'h')
@@ -397,8 +400,9 @@ void TestMainWindowLogic::timerPace()
             window.fake.movePointer({away += 10, 300});
         else if (step == u'e')
             window.fake.movePointer({W - 1, 300});
+        steps << window.view.callsStartingWith("timer ").replaceInStrings("timer ", "").join(u',');
     }
-    QCOMPARE(window.view.callsStartingWith("timer "), timer);
+    QCOMPARE(steps, timer);
 }
 
 void TestMainWindowLogic::confirmName_data()
