@@ -3,6 +3,7 @@
 #include "main_window/logic.h"
 #include "platform/fake/recording_platform.h"
 #include "play/cell_geometry.h"
+#include "tests/support/score_tables.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -55,21 +56,11 @@ public:
     void StopTimer() override { calls << QStringLiteral("timer stopped"); }
 };
 
-scores::ScoreTable tableOf(const std::vector<int> &values)
-{
-    scores::ScoreTable table;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        table.ScoreNames.push_back(std::string(1, char('A' + i)));
-        table.ScoreValues.push_back(std::to_string(values[i]));
-    }
-    return table;
-}
-
 // The table of scores on a disk that the test scripts.
 class ScriptedScores : public scores::ScoreStorage {
 public:
     // Nothing: the installed table can't be read.
-    std::optional<scores::ScoreTable> file = tableOf({500, 450, 400, 350, 300, 250, 200, 150, 100, 50});
+    std::optional<scores::ScoreTable> file = testsupport::scoreTableOf({500, 450, 400, 350, 300, 250, 200, 150, 100, 50});
     scores::SaveResult answer{true, "/games/scores.dat", ""};
     mutable std::vector<scores::ScoreTable> saved;
 

@@ -1,5 +1,6 @@
 // Tests of ranking, name sanitising, and reading and writing the score file.
 #include "scores/score_file_io.h"
+#include "tests/support/score_tables.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,12 +16,7 @@ namespace {
 
 ScoreTable tableOf(const QList<int> &values)
 {
-    ScoreTable table;
-    for (int i = 0; i < values.size(); ++i) {
-        table.ScoreNames.push_back(std::string(1, char('A' + i)));
-        table.ScoreValues.push_back(std::to_string(values[i]));
-    }
-    return table;
+    return testsupport::scoreTableOf({values.begin(), values.end()});
 }
 
 const QList<int> standard{500, 400, 400, 300, 250, 200, 150, 100, 50, 10};

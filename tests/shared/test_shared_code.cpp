@@ -9,6 +9,7 @@
 #include "platform/fake/recording_platform.h"
 #include "scores/score_file.h"
 #include "tests/shared/check.h"
+#include "tests/support/score_tables.h"
 
 #include <string>
 #include <vector>
@@ -22,16 +23,6 @@ board::Board BoardOf(const std::vector<std::string> &rows)
         for (int column = 0; column < board::BoardSize; ++column)
             board.at(row, column) = rows[std::size_t(row)][std::size_t(column)] - '0';
     return board;
-}
-
-scores::ScoreTable TableOf(const std::vector<int> &values)
-{
-    scores::ScoreTable table;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        table.ScoreNames.push_back(std::string(1, char('A' + i)));
-        table.ScoreValues.push_back(std::to_string(values[i]));
-    }
-    return table;
 }
 
 std::vector<int> LeftsOf(const std::vector<std::string> &calls)
@@ -81,7 +72,7 @@ SHARED_TEST(aDealtBoardHasAMoveAndNoRun)
 
 SHARED_TEST(scoresEnterBelowEqualOlderScores)
 {
-    scores::ScoreTable table = TableOf({500, 400, 400, 300, 250, 200, 150, 100, 50, 10});
+    scores::ScoreTable table = testsupport::scoreTableOf({500, 400, 400, 300, 250, 200, 150, 100, 50, 10});
     table.InsertScore("New", 400);
     CHECK_EQUAL(table.ScoreNames[3], std::string("New"));
     CHECK_EQUAL(table.ScoreValues[4], std::string("300"));
