@@ -34,7 +34,8 @@ struct MainMenu {
     // The item the shared main window names.
     QAction *item(main_window::Item item) const;
 
-    // Fills the menu bar; every action is named as its item and owned by the bar.
+    // Fills the menu bar from the menu rows; every action is named as its item
+    // and owned by the bar or its drop-downs.
     static MainMenu build(DefaultItemMenuBar *bar, const QString &webCaption);
 };
 

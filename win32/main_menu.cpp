@@ -1,68 +1,71 @@
-// The main window's menu bar and its two shortcuts.
+// The main window's menu bar and its two shortcuts, built from the menu's rows.
 #include "win32/main_menu.h"
+
+#include "win32/text.h"
+
+#include <string>
+#include <vector>
 
 namespace win32 {
 
+using main_window::MenuKey;
+using main_window::MenuRows;
+
 namespace {
 
-HMENU Submenu(HMENU bar, const wchar_t *caption)
+const wchar_t *KeyName(MenuKey key)
 {
-    HMENU menu = CreatePopupMenu();
-    AppendMenuW(bar, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(menu), caption);
-    return menu;
+    return key == MenuKey::F1 ? L"F1" : L"F2";
 }
 
-void Item(HMENU menu, int command, const wchar_t *caption, bool checked = false)
+WORD VirtualKey(MenuKey key)
 {
-    AppendMenuW(menu, MF_STRING | (checked ? MF_CHECKED : 0), UINT_PTR(command), caption);
+    return key == MenuKey::F1 ? VK_F1 : VK_F2;
 }
 
 } // namespace
 
 HMENU BuildMainMenu(const wchar_t *webCaption)
 {
-    HMENU bar = CreateMenu();
-    Item(bar, Hide1, L"Hi&de(Esc)");
-    SetMenuDefaultItem(bar, Hide1, FALSE);
-
-    HMENU file1 = Submenu(bar, L"&Game");
-    Item(file1, new1, L"&New Game\tF2");
-    AppendMenuW(file1, MF_SEPARATOR, 0, nullptr);
-    Item(file1, TableofScores1, L"&Table of Scores");
-    AppendMenuW(file1, MF_SEPARATOR, 0, nullptr);
-    Item(file1, exit1, L"E&xit");
-
-    HMENU Options1 = Submenu(bar, L"Options");
-    HMENU size1 = Submenu(Options1, L"&Size");
-    Item(size1, small1, L"&Small");
-    Item(size1, medium1, L"&Medium", true);
-    Item(size1, large1, L"&Large");
-    HMENU Speed1 = Submenu(Options1, L"Speed");
-    const wchar_t *speeds[] = {L"x1", L"x2", L"x3", L"x4", L"x5"};
-    for (int i = 0; i < 5; ++i)
-        Item(Speed1, x11 + i, speeds[i], x11 + i == x31);
-    HMENU Orientation1 = Submenu(Options1, L"Orientation");
-    Item(Orientation1, RightSide1, L"Right Side");
-    Item(Orientation1, LeftSide1, L"Left Side");
-    CheckMenuRadioItem(Orientation1, RightSide1, LeftSide1, RightSide1, MF_BYCOMMAND);
-
-    HMENU Help1 = Submenu(bar, L"&Help");
-    Item(Help1, Contents1, L"&Contents\tF1");
-    AppendMenuW(Help1, MF_SEPARATOR, 0, nullptr);
-    Item(Help1, www1, webCaption);
-    Item(Help1, Otherourproducts1, L"&Other our products");
-    AppendMenuW(Help1, MF_SEPARATOR, 0, nullptr);
-    Item(Help1, About1, L"&About");
-    return bar;
+    using namespace main_window;
+    // Where the rows of each depth go: the bar, a drop-down, its submenu.
+    std::vector<HMENU> parents{CreateMenu()};
+    for (std::size_t i = 0; i < MenuRows.size(); ++i) {
+        const MenuRow &row = MenuRows[i];
+        parents.resize(std::size_t(row.depth) + 1);
+        HMENU parent = parents.back();
+        if (IsSeparator(row)) {
+            AppendMenuW(parent, MF_SEPARATOR, 0, nullptr);
+            continue;
+        }
+        std::wstring caption = row.caption ? Wide(row.caption) : webCaption;
+        if (OpensSubmenu(i)) {
+            HMENU menu = CreatePopupMenu();
+            AppendMenuW(parent, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(menu), caption.c_str());
+            parents.push_back(menu);
+            continue;
+        }
+        if (row.key != MenuKey::None)
+            caption += std::wstring(L"\t") + KeyName(row.key);
+        const UINT command = UINT(CommandId(row.name));
+        const bool checkBox = row.mark == MenuMark::Check && row.checked;
+        AppendMenuW(parent, MF_STRING | (checkBox ? MF_CHECKED : 0), command, caption.c_str());
+        // A radio item shows a bullet, once it is checked as one.
+        if (row.mark == MenuMark::Radio && row.checked)
+            CheckMenuRadioItem(parent, command, command, command, MF_BYCOMMAND);
+    }
+    SetMenuDefaultItem(parents.front(), Hide1, FALSE);
+    return parents.front();
 }
 
 HACCEL BuildShortcuts()
 {
-    ACCEL keys[] = {
-        {FVIRTKEY, VK_F2, WORD(new1)},
-        {FVIRTKEY, VK_F1, WORD(Contents1)},
-    };
-    return CreateAcceleratorTableW(keys, 2);
+    std::vector<ACCEL> keys;
+    for (const main_window::MenuRow &row : MenuRows) {
+        if (row.key != MenuKey::None)
+            keys.push_back({FVIRTKEY, VirtualKey(row.key), WORD(CommandId(row.name))});
+    }
+    return CreateAcceleratorTableW(keys.data(), int(keys.size()));
 }
 
 } // namespace win32

@@ -1,6 +1,7 @@
 // The main window's behaviour as both front ends share it, on the recording
 // platform with a view that records what the form is asked to show.
 #include "main_window/logic.h"
+#include "main_window/menu_rows.h"
 #include "platform/fake/recording_platform.h"
 #include "play/cell_geometry.h"
 #include "tests/support/score_tables.h"
@@ -32,8 +33,15 @@ QString nameOf(Item item)
 // the menu shows them, starting as the menu is built.
 class RecordingView : public main_window::View {
 public:
+    RecordingView()
+    {
+        for (const main_window::MenuRow &row : main_window::MenuRows)
+            if (row.checked)
+                checked << QString::fromLatin1(row.name);
+    }
+
     QStringList calls;
-    QStringList checked{"medium1", "x31", "RightSide1"};
+    QStringList checked;
 
     QStringList checkedSorted() const
     {
@@ -119,6 +127,7 @@ class TestMainWindowLogic : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void menuStartsAsTheDefaults();
     void startAndEnd();
     void missingScoreFileEndsTheStart();
     void settingsRoundTrip_data();
@@ -134,6 +143,25 @@ private Q_SLOTS:
     void confirmName_data();
     void confirmName();
 };
+
+// Both front ends build the menu from its rows: at start its check marks and
+// Hide's caption must show the settings' defaults, which no command has set.
+void TestMainWindowLogic::menuStartsAsTheDefaults()
+{
+    const play::GameState defaults;
+    const main_window::SizeChoice &size = main_window::SizeChoices[std::size_t(defaults.sizeCode - 1)];
+    QCOMPARE(size.cellSize, defaults.cellSize);
+    const QStringList expected{nameOf(size.item), nameOf(Item(int(Item::x11) + defaults.speed - 1)),
+                               nameOf(defaults.leftSide ? Item::LeftSide1 : Item::RightSide1)};
+    QStringList checked;
+    for (const main_window::MenuRow &row : main_window::MenuRows) {
+        if (row.checked)
+            checked << QString::fromLatin1(row.name);
+        if (QLatin1String(row.name) == QLatin1String("Hide1"))
+            QCOMPARE(QString::fromLatin1(row.caption), QString::fromLatin1(size.hideCaption));
+    }
+    QCOMPARE(checked, expected);
+}
 
 // Start-up lays out the default board, docks the window, makes the cells and
 // the status texts, and only then starts the timer; the end stops it and
