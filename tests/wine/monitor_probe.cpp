@@ -6,9 +6,12 @@
 //   monitor_probe window     "window L T R B client L T R B visible 0|1", the
 //                            frame and the client area in screen pixels; or
 //                            "window none" while there is none
+//   monitor_probe pointer X Y  moves the pointer there, as Windows programs see
+//                            it and on the X server
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -66,15 +69,25 @@ int Window()
     return 0;
 }
 
+// Wine keeps its own copy of the pointer's place, learnt only while the
+// pointer is over one of its windows, and answers GetCursorPos from that copy
+// for 100 ms after it last changed; when the monitors shrink it pulls the copy
+// onto what is left. SetCursorPos sets the copy and moves the X pointer too.
+int Pointer(const char *x, const char *y)
+{
+    return SetCursorPos(std::atoi(x), std::atoi(y)) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     const int result = argc == 2 && std::strcmp(argv[1], "monitors") == 0 ? Monitors()
                      : argc == 2 && std::strcmp(argv[1], "window") == 0   ? Window()
+                     : argc == 4 && std::strcmp(argv[1], "pointer") == 0  ? Pointer(argv[2], argv[3])
                                                                           : -1;
     if (result < 0) {
-        std::fprintf(stderr, "usage: monitor_probe monitors|window\n");
+        std::fprintf(stderr, "usage: monitor_probe monitors|window|pointer X Y\n");
         return 2;
     }
     std::fflush(stdout);

@@ -69,6 +69,14 @@ class Probe:
                 return {"frame": edges(words[1:5]), "client": edges(words[6:10]), "visible": words[11] == "1"}
         return None
 
+    def park_pointer(self, x, y):
+        """Moves the pointer there on the X server and in Wine's own copy of
+        its place, which Wine learns only over its windows: a copy left on a
+        monitor unplugged is pulled to the new edge and read back for a moment
+        as where the pointer is."""
+        move_pointer(x, y)
+        self.session.run(self.program, "pointer", str(x), str(y))
+
 
 class Run:
     """One run of the program docked on one side, judged from Win32 and the screen."""
@@ -172,10 +180,10 @@ class Run:
 
 def set_monitors(probe, *layout):
     """Lays the monitors out anew, the pointer parked on the primary below the
-    window first: the X server keeps the pointer on the screen, and one on a
-    monitor unplugged lands at the new edge, where it rightly brings the
-    window back."""
-    move_pointer(640, 900)
+    window first, for the X server and for Wine: the pointer is kept on the
+    screen, and one on a monitor unplugged lands at the new edge, where it
+    rightly brings the window back."""
+    probe.park_pointer(640, 900)
     subprocess.run([SET_MONITORS, *layout], check=True)
     expected = [tuple(int(n) for n in g.replace("x", "+").split("+")) for g in layout if g != "off"]
     expected = [(x, y, x + w, y + h) for w, h, x, y in expected]
