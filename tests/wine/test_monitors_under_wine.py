@@ -28,6 +28,8 @@ DOCKED_TOP = 150
 # The timer looks at the pointer every 300 ms: a pointer that rests this long
 # where it must not bring the window back has had a dozen looks.
 REST_S = 4.0
+# A probe answers within a second or two, also under load.
+PROBE_S, PROBE_TRIES = 30, 4
 
 
 def check(condition, message):
@@ -52,10 +54,22 @@ class Probe:
         self.session = session
         self.program = os.path.join(windows_build, "tests", "monitor_probe.exe")
 
+    def ask(self, *args):
+        """The probe's output. A probe that doesn't answer within PROBE_S is
+        ended and asked again: under load, a probe started just after a
+        monitor was plugged in has been seen to wait for minutes."""
+        for attempt in range(PROBE_TRIES):
+            try:
+                return self.session.run(self.program, *args, timeout=PROBE_S).stdout
+            except subprocess.TimeoutExpired:
+                print("# the probe (%s) gave no answer in %d s, try %d" % (" ".join(args), PROBE_S, attempt + 1),
+                      flush=True)
+        raise Timeout("the probe (%s) never answered" % " ".join(args))
+
     def monitors(self):
         """[(bounds, work area)] with the primary first, and the resolution; each
         rectangle as (left, top, right, bottom)."""
-        lines = self.session.run(self.program, "monitors").stdout.split("\n")
+        lines = self.ask("monitors").split("\n")
         monitors = [(edges(line.split()[1:5]), edges(line.split()[6:10])) for line in lines
                     if line.startswith("monitor ")]
         dpi = [int(line.split()[1]) for line in lines if line.startswith("dpi ")]
@@ -63,7 +77,7 @@ class Probe:
 
     def window(self):
         """The main window as Win32 sees it: {frame, client, visible}, or None."""
-        lines = [line.split() for line in self.session.run(self.program, "window").stdout.split("\n")]
+        lines = [line.split() for line in self.ask("window").split("\n")]
         for words in lines:
             if words[:1] == ["window"] and len(words) == 12:
                 return {"frame": edges(words[1:5]), "client": edges(words[6:10]), "visible": words[11] == "1"}
@@ -75,7 +89,7 @@ class Probe:
         monitor unplugged is pulled to the new edge and read back for a moment
         as where the pointer is."""
         move_pointer(x, y)
-        self.session.run(self.program, "pointer", str(x), str(y))
+        self.ask("pointer", str(x), str(y))
 
 
 class Run:
